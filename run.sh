@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets up the machine if needed, builds Valdrime and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/setup.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALDRIME_BENCH=ON >/dev/null
+cmake --build build --parallel
+exec build/bin/valdrime "$@"

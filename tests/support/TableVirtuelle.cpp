@@ -1,0 +1,80 @@
+#include "TableVirtuelle.h"
+
+TableVirtuelle::TableVirtuelle(int largeur, int hauteur) : mLargeur(largeur), mHauteur(hauteur) {
+    mHorloge.Enregistrer(&mAnimations);
+    mHorloge.Enregistrer(&mDelais);
+    mHorloge.Enregistrer(&mAnimaux);
+    mAnimations.SetPeriod(20);
+    mAnimaux.SetPeriod(1000);
+    InstallerJeu(this);
+}
+
+TableVirtuelle::~TableVirtuelle() {
+    if (JeuInstalle() && &Jeu() == this)
+        InstallerJeu(nullptr);
+}
+
+void TableVirtuelle::Ouvrir() {
+    InitialiserInterfaceSessions();
+    mEtat.NAD = 14;
+    mEtat.NAR = 8;
+    mEtat.NAZ = 4;
+    mAnimations.SetPeriod(15);
+    mEtat.CSH = QString::fromUtf8("\U0001F464");
+    mEtat.CSO = QString::fromUtf8("\U0001F5A5");
+    mEtat.CST = QString::fromUtf8("\u2014");
+    mEtat.CSM = QString::fromUtf8("\u2715");
+}
+
+int TableVirtuelle::ReponseMessage(const QString& message, const QString&, const QString&,
+                                   const QString&, const QString&) {
+    ++questions;
+    return reponse ? reponse(message) : 0;
+}
+
+void TableVirtuelle::JouerSon(int n, bool sp) {
+    if (sp)
+        sons.push_back({Son::Effet, n});
+}
+
+void TableVirtuelle::JouerMusique(int n, bool sp) {
+    if (sp)
+        sons.push_back({Son::Musique, n});
+}
+
+void TableVirtuelle::InitialiserInterfaceSessions() {
+    mEtat.FEC = QColor(0x99, 0x33, 0x00);
+    mEtat.SP = true;
+    mEtat.VES = 100;
+    mAnimaux.SetMode(Minuterie::Mode::Off);
+    JouerMusique(1, mEtat.SP);
+    RepeindreTable();
+}
+
+void TableVirtuelle::InitialiserInterfaceJeu() {
+    mEtat.CND = profil.CND == 0 ? 1 : profil.CND;
+    mEtat.CNF = profil.CNF == 0 ? 1 : profil.CNF;
+    mEtat.CSV = profil.CSV;
+    mEtat.ECJ = profil.ECJ;
+    mEtat.SP = profil.SP;
+    mEtat.VES = profil.VES;
+    mEtat.SA = profil.SA;
+    mEtat.VA = profil.VA;
+    if (mEtat.SP && mEtat.SA)
+        DemarrerBruitage();
+    else
+        mAnimaux.SetMode(Minuterie::Mode::Off);
+    StoperMusique();
+    mEtat.FEC = profil.FEC;
+    RepeindreTable();
+}
+
+void TableVirtuelle::DemarrerBruitage() {
+    mAnimaux.SetPeriod(30000);
+    mAnimaux.SetMode(Minuterie::Mode::Single);
+}
+
+void TableVirtuelle::JouerCarteOrdi() {
+    if (jouerCarteOrdi)
+        jouerCarteOrdi();
+}
