@@ -41,8 +41,8 @@ public:
                                const QString& alternative) = 0;
 
     // Sound: effect n (1..14) and music n (1..5), each only when sp is on; a bird sound 1..10.
-    virtual void JouerSon(int n, bool sp) = 0;
-    virtual void JouerMusique(int n, bool sp) = 0;
+    virtual void JouerSon(bool sp, int n) = 0;
+    virtual void JouerMusique(bool sp, int n) = 0;
     virtual void StoperMusique() = 0;
     virtual void JouerAnimal(int n) = 0;
 

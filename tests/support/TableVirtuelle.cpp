@@ -32,12 +32,12 @@ int TableVirtuelle::ReponseMessage(const QString& message, const QString&, const
     return reponse ? reponse(message) : 0;
 }
 
-void TableVirtuelle::JouerSon(int n, bool sp) {
+void TableVirtuelle::JouerSon(bool sp, int n) {
     if (sp)
         sons.push_back({Son::Effet, n});
 }
 
-void TableVirtuelle::JouerMusique(int n, bool sp) {
+void TableVirtuelle::JouerMusique(bool sp, int n) {
     if (sp)
         sons.push_back({Son::Musique, n});
 }
@@ -47,7 +47,7 @@ void TableVirtuelle::InitialiserInterfaceSessions() {
     mEtat.SP = true;
     mEtat.VES = 100;
     mAnimaux.SetMode(Minuterie::Mode::Off);
-    JouerMusique(1, mEtat.SP);
+    JouerMusique(mEtat.SP, 1);
     RepeindreTable();
 }
 
