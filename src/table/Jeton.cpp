@@ -2,13 +2,18 @@
 
 #include "core/EtatJeu.h"
 #include "core/Jeu.h"
+#include "table/Dessin.h"
 
 #include <QPainter>
 
 Jeton::Jeton(std::shared_ptr<const QImage> image, int colonne, int rangee, bool visible)
     : mNPAx(colonne), mNPAy(rangee), mI(std::move(image)), Visible(visible) {}
 
-void Jeton::Dessiner(QPainter&) const {}
+void Jeton::Dessiner(QPainter& g) const {
+    QPoint coin;
+    if (Visible && Position(Jeu().Etat(), coin))
+        g.drawImage(coin, *mI);
+}
 
 void Jeton::Animer(int colonne, int rangee, bool visible) {
     if (colonne != mNPAx || rangee != mNPAy) {
