@@ -21,6 +21,8 @@ QFont Police(const QString& famille, double points, const QPaintDevice* device) 
     return police;
 }
 
-int CoteTable() { return std::max(0, Utilites::PlusPetitEntier(Jeu().LargeurTable(), Jeu().HauteurTable())); }
+int CoteTable() {
+    return std::max(0, Utilites::PlusPetitEntier(Jeu().LargeurTable(), Jeu().HauteurTable()));
+}
 
 } // namespace Dessin

@@ -9,8 +9,8 @@ namespace Table {
 namespace {
 
 // Rows and columns next to a main one lie a given offset before and after it.
-template <std::size_t N> void Voisins(std::array<int, N>& g, std::initializer_list<int> principaux,
-                                      int ecart) {
+template <std::size_t N>
+void Voisins(std::array<int, N>& g, std::initializer_list<int> principaux, int ecart) {
     for (int p : principaux) {
         g[static_cast<std::size_t>(p - 1)] = g[static_cast<std::size_t>(p)] - ecart;
         g[static_cast<std::size_t>(p + 1)] = g[static_cast<std::size_t>(p)] + ecart;

@@ -57,9 +57,8 @@ void Joueur::Dessiner(int selection, QPainter& g) const {
     const QString complet = Nom();
     g.setFont(nom);
     g.setPen(Qt::white);
-    g.drawText(QPoint(cx - static_cast<int>(QFontMetricsF(nom, g.device())
-                                                 .horizontalAdvance(complet) /
-                                             2.0),
+    g.drawText(QPoint(cx - static_cast<int>(
+                               QFontMetricsF(nom, g.device()).horizontalAdvance(complet) / 2.0),
                       cy + 56),
                complet);
 }
@@ -71,6 +70,10 @@ bool Joueur::SousPointeur(int x, int y) const {
     return cx - Rayon < x && x < cx + Rayon && cy - Rayon < y && y < cy + Rayon;
 }
 
-QString Joueur::Nom() const { return mP + QLatin1Char(' ') + mN; }
+QString Joueur::Nom() const {
+    return mP + QLatin1Char(' ') + mN;
+}
 
-QString Joueur::Initiales() const { return PremierCaractere(mP) + PremierCaractere(mN); }
+QString Joueur::Initiales() const {
+    return PremierCaractere(mP) + PremierCaractere(mN);
+}

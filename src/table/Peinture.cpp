@@ -117,8 +117,8 @@ void PaintMessages(QPainter& g) {
 
 void PaintSessions(QPainter& g) {
     const EtatJeu& e = Jeu().Etat();
-    const auto n = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, e.NTJ)),
-                                         e.Session.size());
+    const auto n =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(0, e.NTJ)), e.Session.size());
     for (std::size_t i = 0; i < n; ++i)
         if (e.Session[i])
             e.Session[i]->Dessiner(e.IDJ, g);
@@ -140,10 +140,11 @@ void cRound_Paint(QPainter& g) {
     const QString texte = QString::number(e.NR);
     g.setFont(police);
     g.setPen(QColor(0xE5, 0x09, 0x14));
-    g.drawText(QPoint(static_cast<int>(taille.width() / 2) -
-                          static_cast<int>(mesure.horizontalAdvance(texte) / 2),
-                      static_cast<int>(taille.height() / 2) + static_cast<int>(mesure.ascent() / 2)),
-               texte);
+    g.drawText(
+        QPoint(static_cast<int>(taille.width() / 2) -
+                   static_cast<int>(mesure.horizontalAdvance(texte) / 2),
+               static_cast<int>(taille.height() / 2) + static_cast<int>(mesure.ascent() / 2)),
+        texte);
 }
 
 } // namespace Table

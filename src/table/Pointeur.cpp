@@ -12,8 +12,8 @@ namespace {
 
 // The tiles that exist, in order; the count never reaches past the array.
 template <class F> void PourChaqueTuile(const EtatJeu& e, F f) {
-    const auto n = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, e.NTJ)),
-                                         e.Session.size());
+    const auto n =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(0, e.NTJ)), e.Session.size());
     for (std::size_t i = 0; i < n; ++i)
         if (e.Session[i])
             f(static_cast<int>(i), *e.Session[i]);
