@@ -34,6 +34,16 @@ void Jeton::FixerDeplacement() {
     mNPBy = 0;
 }
 
-bool Jeton::Position(const EtatJeu&, QPoint&) const {
-    return false;
+bool Jeton::Position(const EtatJeu& e, QPoint& coin) const {
+    using Dessin::Cellule;
+    using Dessin::Interpoler;
+    if (!mI || mI->isNull())
+        return false;
+    // Natural size: the picture's logical size, so a high-resolution chip keeps its size.
+    const QSizeF taille = mI->deviceIndependentSize();
+    const double x = Interpoler(Cellule(e.PX, mNPAx), Cellule(e.PX, mNPBx), JND, e.NAD);
+    const double y = Interpoler(Cellule(e.PY, mNPAy), Cellule(e.PY, mNPBy), JND, e.NAD);
+    coin = QPoint(static_cast<int>(x - taille.width() / 2.0),
+                  static_cast<int>(y - taille.height() / 2.0));
+    return true;
 }

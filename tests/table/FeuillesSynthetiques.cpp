@@ -16,7 +16,8 @@ void EcrireFeuille(const QString& chemin, int feuille, int colonnes, int rangees
     QPainter g(&image);
     for (int c = 1; c <= colonnes; ++c)
         for (int r = 1; r <= rangees; ++r)
-            g.fillRect((c - 1) * L, (r - 1) * H, L, H, FeuillesSynthetiques::Couleur(feuille, c, r));
+            g.fillRect((c - 1) * L, (r - 1) * H, L, H,
+                       FeuillesSynthetiques::Couleur(feuille, c, r));
     g.end();
     image.save(chemin, "PNG", 100); // stored uncompressed: written in a blink
 }
@@ -65,7 +66,8 @@ QColor FeuillesSynthetiques::Couleur(int feuille, int colonne, int rangee) {
 }
 
 bool Proche(QColor a, QColor b, int tolerance) {
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+    return std::abs(a.red() - b.red()) <= tolerance &&
+           std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
 }
 

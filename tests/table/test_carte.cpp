@@ -338,13 +338,15 @@ private slots:
         Table::PositionnerAvecSousCartes();
         const QImage grand = Peindre(1000, 1000, [&](QPainter& g) { c.Dessiner(g); });
         const int l = etat().CL, h = etat().CH;
-        QCOMPARE(Pixel(grand, 500 - l / 2, 500 - h / 2), FeuillesSynthetiques::CouleurFacade(4, 1, 14));
+        QCOMPARE(Pixel(grand, 500 - l / 2, 500 - h / 2),
+                 FeuillesSynthetiques::CouleurFacade(4, 1, 14));
         QCOMPARE(Pixel(grand, 500 - l / 2 - 1, 500), QColor(Qt::black));
     }
 
     void hiDpiCardsCoverTheirPhysicalPixels() {
         Carte c(1, 1, "114", 9, 7, true);
-        const QImage image = Peindre(414, 600, [&](QPainter& g) { c.Dessiner(g); }, Qt::black, 2.0);
+        const QImage image = Peindre(
+            414, 600, [&](QPainter& g) { c.Dessiner(g); }, Qt::black, 2.0);
         const QColor face = FeuillesSynthetiques::CouleurFacade(1, 1, 14);
         // Logical rectangle (185, 266, 43, 67) covers physical 370..455 x 532..665.
         QCOMPARE(image.pixelColor(370, 532), face);
