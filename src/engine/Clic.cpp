@@ -35,7 +35,8 @@ void RafraichirCompteursGluvet() {
 void AnnoncerGluvet() {
     EtatJeu& e = Jeu().Etat();
     Moteur::Commenter(Moteur::LigneGluvet(true));
-    e.Message[4] = std::make_shared<Texte>(9, 6, Localisation::kUneGluvet().toUpper(), 14, App().PC2);
+    e.Message[4] =
+        std::make_shared<Texte>(9, 6, Localisation::kUneGluvet().toUpper(), 14, App().PC2);
     Jeu().JouerSon(e.SP, 11);
     e.Message[4]->Animer(0);
 }

@@ -57,8 +57,7 @@ void OuvrirParLeJoueur() {
     e.JPM = true;
     e.CJV = false;
     Moteur::Commenter(Localisation::kVousCommencez());
-    e.Message[1] =
-        std::make_shared<Texte>(9, 6, Localisation::kVousCommencez(), 6.5, App().PC1);
+    e.Message[1] = std::make_shared<Texte>(9, 6, Localisation::kVousCommencez(), 6.5, App().PC1);
     Jeu().JouerSon(e.SP, 3);
     e.Message[1]->Animer(0);
     Moteur::DeterminerCartesDisponibles();
@@ -94,8 +93,7 @@ namespace Moteur {
 
 void DemarrerJeu() {
     EtatJeu& e = Jeu().Etat();
-    Jeu().DefinirTitre(Localisation::kValdrime() + QStringLiteral(" [") + NomDuJoueur(e) +
-                       u']');
+    Jeu().DefinirTitre(Localisation::kValdrime() + QStringLiteral(" [") + NomDuJoueur(e) + u']');
     StopperMinuteries();
     TirerDonneur();
     e.TPO = 0;
@@ -183,8 +181,7 @@ bool Event_KeyDown(const QString& touche) {
     if (!e.JEC || touche.isEmpty() || touche.at(0).unicode() != 27)
         return true;
     const int reponse = Jeu().ReponseMessage(Localisation::kInterrompreMatch(), QString(),
-                                             Localisation::kOui(), Localisation::kNon(),
-                                             QString());
+                                             Localisation::kOui(), Localisation::kNon(), QString());
     // The game runs on while the question is open; it may have ended behind it.
     if (reponse != 1 || !e.JEC)
         return true;

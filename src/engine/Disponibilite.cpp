@@ -7,7 +7,9 @@ namespace {
 
 using Cartes = std::array<std::shared_ptr<Carte>, 16>;
 
-bool EstCarteGluvet(const Carte& c) { return c.CV >= 12 && c.CV <= 14; }
+bool EstCarteGluvet(const Carte& c) {
+    return c.CV >= 12 && c.CV <= 14;
+}
 
 // Every card of the side playable exactly when it is face up; true when one is.
 bool DisponiblesSiVisibles(Cartes& cartes) {
@@ -48,9 +50,13 @@ int CouleurCarteOrdi() {
     return e.CarteOrdi[e.CJO]->CC;
 }
 
-void InitialiserDisponibiliteCartesJoueur() { DisponiblesSiVisibles(Jeu().Etat().CarteJoueur); }
+void InitialiserDisponibiliteCartesJoueur() {
+    DisponiblesSiVisibles(Jeu().Etat().CarteJoueur);
+}
 
-void InitialiserDisponibiliteCartesOrdi() { DisponiblesSiVisibles(Jeu().Etat().CarteOrdi); }
+void InitialiserDisponibiliteCartesOrdi() {
+    DisponiblesSiVisibles(Jeu().Etat().CarteOrdi);
+}
 
 void DeverouillerGluvetUniquement(int suit) {
     for (auto& c : Jeu().Etat().CarteJoueur)

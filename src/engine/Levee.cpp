@@ -126,8 +126,8 @@ void ComparerCartesJouer() {
     if (e.ECJ) {
         const Carte& meneur = joueurMene ? joueur : ordi;
         const Carte& suiveur = joueurMene ? ordi : joueur;
-        Commenter(LigneDuel(e.CT, joueurMene, meneur.Notation, e.JPM == joueurMene,
-                            suiveur.Notation));
+        Commenter(
+            LigneDuel(e.CT, joueurMene, meneur.Notation, e.JPM == joueurMene, suiveur.Notation));
     }
     e.CT += 1;
     if (e.JPM) {
@@ -140,8 +140,12 @@ void ComparerCartesJouer() {
     ActionApresDelais(e.JPM ? kJoueurPrend : kOrdiPrend, 1000);
 }
 
-void OrdiPrendLevee() { PrendreLevee(kOrdi); }
+void OrdiPrendLevee() {
+    PrendreLevee(kOrdi);
+}
 
-void JoueurPrendLevee() { PrendreLevee(kJoueur); }
+void JoueurPrendLevee() {
+    PrendreLevee(kJoueur);
+}
 
 } // namespace Moteur
