@@ -275,8 +275,9 @@ private slots:
     void trioCompletedLaterIsCountedToo() {
         Banc banc;
         // The A of hearts lies under his 10 of clubs.
-        banc.Poser(kOrdiSansCoeur, {"114", "113", "112", "414", "413", "210", "307", "308", "", "",
-                                    "", "", "", "412"});
+        banc.Poser(
+            {"314", "313", "312", "311", "310", "309", "308", "307"},
+            {"114", "113", "112", "414", "413", "214", "207", "208", "", "", "", "", "", "412"});
         EnJeu(banc, true);
         Moteur::cJeu_MouseDown(5);
         QCOMPARE(banc.e.GJEC, (std::array<int, 5>{0, 3, 0, 0, 0}));
