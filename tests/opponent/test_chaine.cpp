@@ -152,8 +152,8 @@ void TestChaine::suitLaCouleurQuandIlLePeut() {
 void TestChaine::jouerEnMenant() {
     TableTemoin table;
     EtatJeu& e = table.Etat();
-    MainOrdi("8S 7H");
-    MainJoueur("8C 8D 8H");
+    MainOrdi("8S 7H 10D~");
+    MainJoueur("9S 8C 8D 8H");
     e.CAQ = 1;
 
     Ordi::JouerCarteOrdi();
@@ -164,8 +164,15 @@ void TestChaine::jouerEnMenant() {
              (QList<int>{7, 7, 100, 100}));
     QVERIFY(carte.Visible);
     // The frame comes off and the card is on its way when its sound plays.
-    QCOMPARE(table.journal, QStringList{"son 5 | m4:- m5:- anim:on caq:0 tpo:0 goi:"});
-    // The human may answer at once; nothing is scheduled meanwhile.
+    QCOMPARE(table.journal, QStringList{"son 5 | m4:- m5:- anim:on caq:0 tpo:0 goi:S"});
+    // Its cards were made playable exactly when face up before it chose.
+    QCOMPARE(e.CarteOrdi[1]->Disponible, true);
+    QCOMPARE(e.CarteOrdi[2]->Disponible, false);
+    // The human must answer with his spade, at once; nothing is scheduled meanwhile.
+    QCOMPARE(e.CAQ, 2);
+    QCOMPARE((QList<bool>{e.CarteJoueur[0]->Disponible, e.CarteJoueur[1]->Disponible,
+                          e.CarteJoueur[2]->Disponible, e.CarteJoueur[3]->Disponible}),
+             (QList<bool>{true, false, false, false}));
     QCOMPARE(e.CJV, false);
     QCOMPARE(table.tDelaisActionJeu().GetMode(), Minuterie::Mode::Off);
 }
