@@ -39,6 +39,7 @@ void Decouvrir(std::array<std::shared_ptr<Carte>, 16>& cartes, int joue) {
     if (joue >= 8 || !cartes[joue + 8])
         return;
     cartes[joue + 8]->Retourner(100, 100);
+    cartes[joue + 8]->Visible = true;
     Jeu().JouerSon(Jeu().Etat().SP, 6);
 }
 
@@ -59,6 +60,10 @@ void PrendreLevee(const Preneur& p) {
     Carte& joueur = *e.CarteJoueur[e.CJJ];
     ordi.Animer(p.pileX, p.pileY, 0, 100);
     joueur.Animer(p.pileX, p.pileY, 0, 100);
+    // Face down for the rules from now on, even when a turn-up of this card is still running
+    // (its flip would then not restart and leave it counted as face up).
+    ordi.Visible = false;
+    joueur.Visible = false;
 
     int& score = p.joueur ? e.TPJ : e.TPO;
     const int avant = score / 3;
