@@ -27,7 +27,7 @@ ZoneCommentaires::ZoneCommentaires(QWidget* parent) : QPlainTextEdit(parent) {
     setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setContextMenuPolicy(Qt::NoContextMenu);
     setUndoRedoEnabled(false);
