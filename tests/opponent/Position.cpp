@@ -1,0 +1,107 @@
+#include "Position.h"
+
+#include "table/Carte.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace Position {
+
+namespace {
+
+int Rang(const QString& r) {
+    static const QStringList rangs{"7", "8", "J", "Q", "K", "A", "9", "10"};
+    int i = static_cast<int>(rangs.indexOf(r));
+    return i < 0 ? 0 : i + 7;
+}
+
+void Distribuer(std::array<std::shared_ptr<Carte>, 16>& cartes, const QString& main) {
+    for (auto& c : cartes)
+        c.reset();
+    int i = 0;
+    for (QString jeton : main.split(' ', Qt::SkipEmptyParts)) {
+        if (int deuxPoints = static_cast<int>(jeton.indexOf(':')); deuxPoints > 0) {
+            i = jeton.left(deuxPoints).toInt();
+            jeton = jeton.mid(deuxPoints + 1);
+        }
+        bool visible = !jeton.endsWith('~');
+        if (!visible)
+            jeton.chop(1);
+        cartes[static_cast<std::size_t>(i)] =
+            std::make_shared<Carte>(1, 1, Code(jeton), 3, 2, visible);
+        ++i;
+    }
+}
+
+int Index(const std::array<std::shared_ptr<Carte>, 16>& cartes, const QString& carte) {
+    if (carte == "-")
+        return -1;
+    QString code = Code(carte);
+    for (int i = 0; i < 16; ++i) {
+        const auto& c = cartes[static_cast<std::size_t>(i)];
+        if (c && QStringLiteral("%1%2").arg(c->CC).arg(c->CV, 2, 10, QChar('0')) == code)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+int Couleur(QChar lettre) {
+    return static_cast<int>(QStringLiteral("SCDH").indexOf(lettre)) + 1;
+}
+
+QString Code(const QString& carte) {
+    int s = Couleur(carte.back());
+    int v = Rang(carte.chopped(1));
+    return QStringLiteral("%1%2").arg(s).arg(v, 2, 10, QChar('0'));
+}
+
+void MainOrdi(const QString& main) {
+    Distribuer(Jeu().Etat().CarteOrdi, main);
+}
+void MainJoueur(const QString& main) {
+    Distribuer(Jeu().Etat().CarteJoueur, main);
+}
+
+std::array<bool, 5> Drapeaux(const QString& couleurs) {
+    std::array<bool, 5> d{};
+    for (QChar l : couleurs)
+        d[static_cast<std::size_t>(Couleur(l))] = true;
+    return d;
+}
+
+std::array<int, 5> Compteurs(const QString& couleurs, int valeur) {
+    std::array<int, 5> d{};
+    for (QChar l : couleurs)
+        d[static_cast<std::size_t>(Couleur(l))] = valeur;
+    return d;
+}
+
+int IndexOrdi(const QString& carte) {
+    return Index(Jeu().Etat().CarteOrdi, carte);
+}
+int IndexJoueur(const QString& carte) {
+    return Index(Jeu().Etat().CarteJoueur, carte);
+}
+
+QString NomOrdi(int i) {
+    if (i < 0 || i > 15)
+        return QStringLiteral("-");
+    const auto& c = Jeu().Etat().CarteOrdi[static_cast<std::size_t>(i)];
+    return c ? QStringLiteral("%1@%2").arg(c->Notation).arg(i) : QStringLiteral("empty@%1").arg(i);
+}
+
+Table::Table() {
+    Ouvrir();
+    EtatJeu& e = Etat();
+    e.JEC = true;
+    e.NR = 1;
+    e.CT = 1;
+    e.CJO = -1;
+    e.CJJ = -1;
+    sons.clear(); // the panel music of the opening
+}
+
+} // namespace Position
