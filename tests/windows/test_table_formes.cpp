@@ -36,12 +36,12 @@ void TestTableFormes::geometrie_data() {
     QTest::addColumn<QRect>("table");
     QTest::addColumn<QRect>("commentaires");
     QTest::addColumn<int>("hautBarre");
-    QTest::newRow("design 800x600") << QSize(800, 600) << QRect(96, 0, 414, 600)
-                                    << QRect(510, 0, 280, 600) << 152;
+    QTest::newRow("design 800x600")
+        << QSize(800, 600) << QRect(96, 0, 414, 600) << QRect(510, 0, 280, 600) << 152;
     QTest::newRow("wider by 100") << QSize(900, 600) << QRect(96, 0, 514, 600)
                                   << QRect(610, 0, 280, 600) << 152;
-    QTest::newRow("taller by 100") << QSize(800, 700) << QRect(96, 0, 414, 700)
-                                   << QRect(510, 0, 280, 700) << 252;
+    QTest::newRow("taller by 100")
+        << QSize(800, 700) << QRect(96, 0, 414, 700) << QRect(510, 0, 280, 700) << 252;
     QTest::newRow("1920x1080") << QSize(1920, 1080) << QRect(96, 0, 1534, 1080)
                                << QRect(1630, 0, 280, 1080) << 632;
 }

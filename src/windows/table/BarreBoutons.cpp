@@ -35,10 +35,13 @@ BarreBoutons::BarreBoutons(EtatJeu& etat, QWidget* parent) : mEtat(etat) {
                   GeometrieJeu::kStatistiques, GeometrieJeu::kSon, GeometrieJeu::kTop,
                   GeometrieJeu::kJoueurs}) {
         const Modele& m = kModeles[k];
-        auto* b = new BoutonImage(QString::fromLatin1(m.nom), m.initiale, m.bulle(QString()), parent);
+        auto* b =
+            new BoutonImage(QString::fromLatin1(m.nom), m.initiale, m.bulle(QString()), parent);
         const auto bouton = static_cast<GeometrieJeu::Bouton>(k);
-        QObject::connect(b, &BoutonImage::MouseEnter, b, [this, bouton] { Survoler(bouton, true); });
-        QObject::connect(b, &BoutonImage::MouseExit, b, [this, bouton] { Survoler(bouton, false); });
+        QObject::connect(b, &BoutonImage::MouseEnter, b,
+                         [this, bouton] { Survoler(bouton, true); });
+        QObject::connect(b, &BoutonImage::MouseExit, b,
+                         [this, bouton] { Survoler(bouton, false); });
         mBoutons[k] = b;
     }
 }
@@ -49,8 +52,8 @@ void BarreBoutons::Placer(const GeometrieJeu::Disposition& d) {
 }
 
 void BarreBoutons::MontrerSon(bool sp, bool survole) {
-    BoutonImage::Image image = sp ? (survole ? iAvecSonOn : iAvecSonOff)
-                                  : (survole ? iSansSonOn : iSansSonOff);
+    BoutonImage::Image image =
+        sp ? (survole ? iAvecSonOn : iAvecSonOff) : (survole ? iSansSonOn : iSansSonOff);
     mBoutons[GeometrieJeu::kSon]->DefinirImage(image);
 }
 

@@ -30,9 +30,13 @@ void BoutonImage::paintEvent(QPaintEvent*) {
     g.drawPixmap(rect(), mPixmap);
 }
 
-void BoutonImage::enterEvent(QEnterEvent*) { emit MouseEnter(); }
+void BoutonImage::enterEvent(QEnterEvent*) {
+    emit MouseEnter();
+}
 
-void BoutonImage::leaveEvent(QEvent*) { emit MouseExit(); }
+void BoutonImage::leaveEvent(QEvent*) {
+    emit MouseExit();
+}
 
 void BoutonImage::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)

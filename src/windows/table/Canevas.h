@@ -17,8 +17,8 @@ public:
     Canevas(const QString& nom, Fond fond, QWidget* parent = nullptr);
 
     std::function<void(QPainter&)> Paint;
-    std::function<QColor()> CouleurFond;          // the backdrop of an opaque canvas
-    std::function<void(int x, int y)> MouseMove;  // pointer position in canvas pixels
+    std::function<QColor()> CouleurFond;         // the backdrop of an opaque canvas
+    std::function<void(int x, int y)> MouseMove; // pointer position in canvas pixels
     std::function<void(int x, int y)> MouseDown;
 
 protected:

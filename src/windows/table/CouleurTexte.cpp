@@ -5,10 +5,14 @@
 namespace CouleurTexte {
 
 namespace {
-QString DeuxChiffres(int v) { return QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper(); }
+QString DeuxChiffres(int v) {
+    return QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper();
+}
 } // namespace
 
-QColor CouleurParDefaut() { return QColor(0x99, 0x33, 0x00); }
+QColor CouleurParDefaut() {
+    return QColor(0x99, 0x33, 0x00);
+}
 
 QColor Lire(const QString& texte) {
     static const QRegularExpression forme(QStringLiteral("^&c([0-9A-Fa-f]{6})(?:[0-9A-Fa-f]{2})?$"),

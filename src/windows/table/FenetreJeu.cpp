@@ -68,13 +68,13 @@ FenetreJeu& FenetreJeu::Instance() {
     return *gFenetre;
 }
 
-void FenetreJeu::Detruire() { delete gFenetre; }
+void FenetreJeu::Detruire() {
+    delete gFenetre;
+}
 
 void FenetreJeu::Layout() {
     setObjectName(QStringLiteral("Jeu"));
     setWindowTitle(Localisation::kValdrime());
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setFocusPolicy(Qt::StrongFocus);
     auto* contenu = new ContenuJeu(this);
     contenu->setObjectName(QStringLiteral("Contenu"));
@@ -149,11 +149,17 @@ void FenetreJeu::PlacerControles() {
 
 // --- JeuHote plumbing -----------------------------------------------------------------------
 
-int FenetreJeu::LargeurTable() const { return mJeu->width(); }
+int FenetreJeu::LargeurTable() const {
+    return mJeu->width();
+}
 
-int FenetreJeu::HauteurTable() const { return mJeu->height(); }
+int FenetreJeu::HauteurTable() const {
+    return mJeu->height();
+}
 
-void FenetreJeu::RepeindreTable() { mJeu->update(); }
+void FenetreJeu::RepeindreTable() {
+    mJeu->update();
+}
 
 void FenetreJeu::DefinirCurseurTable(Curseur c) {
     if (c == mCurseur)
@@ -162,13 +168,21 @@ void FenetreJeu::DefinirCurseurTable(Curseur c) {
     mJeu->setCursor(c == Curseur::Doigt ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void FenetreJeu::RepeindreRound() { mRound->update(); }
+void FenetreJeu::RepeindreRound() {
+    mRound->update();
+}
 
-void FenetreJeu::AjouterCommentaire(const QString& texte) { mCommentaires->Ajouter(texte); }
+void FenetreJeu::AjouterCommentaire(const QString& texte) {
+    mCommentaires->Ajouter(texte);
+}
 
-void FenetreJeu::ViderCommentaires() { mCommentaires->Vider(); }
+void FenetreJeu::ViderCommentaires() {
+    mCommentaires->Vider();
+}
 
-void FenetreJeu::DefinirTitre(const QString& titre) { setWindowTitle(titre); }
+void FenetreJeu::DefinirTitre(const QString& titre) {
+    setWindowTitle(titre);
+}
 
 int FenetreJeu::ReponseMessage(const QString& message, const QString& explication,
                                const QString& action, const QString& annuler,
@@ -176,15 +190,25 @@ int FenetreJeu::ReponseMessage(const QString& message, const QString& explicatio
     return Utilites::ReponseMessage(message, explication, action, annuler, alternative);
 }
 
-void FenetreJeu::JouerSon(bool sp, int n) { Utilites::JouerSon(sp, n); }
+void FenetreJeu::JouerSon(bool sp, int n) {
+    Utilites::JouerSon(sp, n);
+}
 
-void FenetreJeu::JouerMusique(bool sp, int n) { Utilites::JouerMusique(sp, n); }
+void FenetreJeu::JouerMusique(bool sp, int n) {
+    Utilites::JouerMusique(sp, n);
+}
 
-void FenetreJeu::StoperMusique() { Utilites::StoperMusique(); }
+void FenetreJeu::StoperMusique() {
+    Utilites::StoperMusique();
+}
 
-void FenetreJeu::JouerAnimal(int n) { Utilites::JouerAnimal(n); }
+void FenetreJeu::JouerAnimal(int n) {
+    Utilites::JouerAnimal(n);
+}
 
-void FenetreJeu::JouerCarteOrdi() { Ordi::JouerCarteOrdi(); }
+void FenetreJeu::JouerCarteOrdi() {
+    Ordi::JouerCarteOrdi();
+}
 
 void FenetreJeu::AppliquerCouleurTable(const QColor& couleur) {
     QPalette p = mContenu->palette();
@@ -194,13 +218,15 @@ void FenetreJeu::AppliquerCouleurTable(const QColor& couleur) {
         mCommentaires->DefinirCouleurFond(couleur);
 }
 
-QColor FenetreJeu::CouleurFenetre() const { return mContenu->palette().color(QPalette::Window); }
+QColor FenetreJeu::CouleurFenetre() const {
+    return mContenu->palette().color(QPalette::Window);
+}
 
 // --- Events -----------------------------------------------------------------------------------
 
 void FenetreJeu::cJeu_MouseDown(int x, int y) {
-    const int index = mEtat.JEC ? Table::CarteJoueurSousPointeur(x, y)
-                                : Table::PremiereTuileSousPointeur(x, y);
+    const int index =
+        mEtat.JEC ? Table::CarteJoueurSousPointeur(x, y) : Table::PremiereTuileSousPointeur(x, y);
     Moteur::cJeu_MouseDown(index);
 }
 

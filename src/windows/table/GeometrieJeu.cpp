@@ -5,9 +5,9 @@
 namespace GeometrieJeu {
 
 namespace {
-constexpr int kGaucheTable = 96;     // right of the round badge and the side bar
+constexpr int kGaucheTable = 96; // right of the round badge and the side bar
 constexpr int kLargeurCommentaires = 280;
-constexpr int kMargeDroite = 10;     // the comment area keeps this gap to the right edge
+constexpr int kMargeDroite = 10; // the comment area keeps this gap to the right edge
 constexpr int kLargeurRound = 96;
 constexpr int kHauteurRound = 128;
 } // namespace

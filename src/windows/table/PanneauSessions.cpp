@@ -47,7 +47,8 @@ void CreerTuiles(EtatJeu& etat, const std::vector<Profil>& profils) {
     etat.Session.assign(retenus.size(), nullptr);
     for (int k = 0; k < n; ++k) {
         const Profil& p = *retenus[k];
-        etat.Session[k] = std::make_shared<Joueur>(cellules[k].x(), cellules[k].y(), p.NOJ, p.PJ, p.NJ);
+        etat.Session[k] =
+            std::make_shared<Joueur>(cellules[k].x(), cellules[k].y(), p.NOJ, p.PJ, p.NJ);
     }
     etat.NTJ = n;
 }

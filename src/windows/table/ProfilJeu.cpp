@@ -15,7 +15,9 @@ constexpr int kPauseAnimauxMin = 5000;
 constexpr int kPauseAnimauxMax = 90000;
 
 // A stored card back or face set outside its range would name a cell that no sheet has.
-int DansPlage(int valeur, int max) { return valeur >= 1 && valeur <= max ? valeur : 1; }
+int DansPlage(int valeur, int max) {
+    return valeur >= 1 && valeur <= max ? valeur : 1;
+}
 
 } // namespace
 
@@ -57,11 +59,17 @@ void FenetreJeu::InitialiserInterfaceJeu() {
     RepeindreTable();
 }
 
-void FenetreJeu::ReglerVolumeEffetsSonores(int volume) { Utilites::ReglerVolumeEffetsSonores(volume); }
+void FenetreJeu::ReglerVolumeEffetsSonores(int volume) {
+    Utilites::ReglerVolumeEffetsSonores(volume);
+}
 
-void FenetreJeu::ReglerVolumeAnimaux(int volume) { Utilites::ReglerVolumeAnimaux(volume); }
+void FenetreJeu::ReglerVolumeAnimaux(int volume) {
+    Utilites::ReglerVolumeAnimaux(volume);
+}
 
-void FenetreJeu::ReglerVolumeMusique(int volume) { Utilites::ReglerVolumeMusique(volume); }
+void FenetreJeu::ReglerVolumeMusique(int volume) {
+    Utilites::ReglerVolumeMusique(volume);
+}
 
 void FenetreJeu::DemarrerBruitage() {
     mAnimaux.SetPeriod(App().Randomizer.InRange(kPauseAnimauxMin, kPauseAnimauxMax));

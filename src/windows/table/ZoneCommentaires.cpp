@@ -45,7 +45,9 @@ void ZoneCommentaires::Ajouter(const QString& texte) {
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
-void ZoneCommentaires::Vider() { clear(); }
+void ZoneCommentaires::Vider() {
+    clear();
+}
 
 void ZoneCommentaires::DefinirCouleurFond(const QColor& couleur) {
     QPalette p = palette();
@@ -61,7 +63,9 @@ void ZoneCommentaires::DefinirCouleurFond(const QColor& couleur) {
     setPalette(p);
 }
 
-QColor ZoneCommentaires::CouleurFond() const { return palette().color(QPalette::Base); }
+QColor ZoneCommentaires::CouleurFond() const {
+    return palette().color(QPalette::Base);
+}
 
 void ZoneCommentaires::taCommentaires_Open() {
     QFont police(App().PC1);
