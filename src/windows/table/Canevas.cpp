@@ -3,22 +3,20 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-Canevas::Canevas(const QString& nom, Fond fond, QWidget* parent) : QWidget(parent), mFond(fond) {
+Canevas::Canevas(const QString& nom, QWidget* parent) : QWidget(parent) {
     setObjectName(nom);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
-    if (mFond == Fond::Opaque) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setAttribute(Qt::WA_NoSystemBackground);
-    }
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
 }
 
 void Canevas::paintEvent(QPaintEvent*) {
     QPainter g(this);
-    if (mFond == Fond::Opaque)
-        g.fillRect(rect(), CouleurFond ? CouleurFond() : palette().color(QPalette::Window));
     if (Paint)
         Paint(g);
+    else
+        g.fillRect(rect(), palette().color(QPalette::Window));
 }
 
 void Canevas::mouseMoveEvent(QMouseEvent* event) {

@@ -90,8 +90,7 @@ void FenetreJeu::Layout() {
 }
 
 void FenetreJeu::CreateControls() {
-    mJeu = new Canevas(QStringLiteral("cJeu"), Canevas::Fond::Opaque, mContenu);
-    mJeu->CouleurFond = [this] { return mEtat.FEC; };
+    mJeu = new Canevas(QStringLiteral("cJeu"), mContenu);
     mJeu->Paint = [](QPainter& g) { Table::cJeu_Paint(g); };
     mJeu->MouseMove = [](int x, int y) { Table::cJeu_MouseMove(x, y); };
     mJeu->MouseDown = [this](int x, int y) { cJeu_MouseDown(x, y); };
@@ -105,7 +104,7 @@ void FenetreJeu::CreateControls() {
 
     mBoutons = std::make_unique<BarreBoutons>(mEtat, mContenu);
     mCommentaires = new ZoneCommentaires(mContenu);
-    mRound = new Canevas(QStringLiteral("cRound"), Canevas::Fond::Transparent, mContenu);
+    mRound = new Canevas(QStringLiteral("cRound"), mContenu);
     mRound->Paint = [](QPainter& g) { Table::cRound_Paint(g); };
     connect(cSon(), &BoutonImage::MouseDown, this, [this] { cSon_MouseDown(); });
     PlacerControles();
