@@ -50,6 +50,14 @@ void CreerCartes(const QStringList& deck);
 
 // Appends one comment line followed by its separator rule.
 void Commenter(const QString& texte);
+// The composed comment lines. Marks: CSH the human, CSO the computer.
+QString LigneGluvet(bool joueur);
+// A clash line: the clash number ct as two digits, then the leader and his card, CST when the
+// leader kept the clash or CSM when the follower took it, then the follower and his card.
+QString LigneDuel(int ct, bool joueurMene, const QString& carteMeneur, bool meneurGagne,
+                  const QString& carteSuiveur);
+// The result line from the whole points; the computer is written first only when it won.
+QString LigneResultats(int pointsOrdi, int pointsJoueur);
 // Records the finished game's result row for the profile IDJ; every failure is silent.
 void SQLEnregistrerPartie();
 
@@ -57,6 +65,8 @@ void SQLEnregistrerPartie();
 // --------------------------------------------
 
 void DeterminerCartesDisponibles();
+// The suit of the computer's card in this clash, or 0 while it has played none.
+int CouleurCarteOrdi();
 void DeverouillerGluvetUniquement(int suit);
 void InitialiserDisponibiliteCartesJoueur();
 void InitialiserDisponibiliteCartesOrdi();

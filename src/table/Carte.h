@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -21,6 +22,7 @@ public:
         enum class Image { Aucune, Dos, Facade };
         QRect rect;
         Image image = Image::Aucune;
+        QSize pleine; // the card's size at this zoom, before the flip squashes it
     };
 
     // back 1..8, face set 1..4, code "SRR" (suit digit, two-digit strength rank), cell, face up.
@@ -56,7 +58,7 @@ public:
 
 private:
     void DemarrerRetournementEtZoom(int retournement, int zoom);
-    const QImage* ImageMiseAEchelle(Trace::Image quelle, int w, int h, qreal dpr) const;
+    const QImage& ImageMiseAEchelle(Trace::Image quelle, QSize taille, qreal dpr) const;
 
     int mNPAx = 0;
     int mNPAy = 0;
@@ -96,7 +98,7 @@ private:
     // at every paint is the costly part of a frame; the result is the same picture.
     struct Echelle {
         QImage image;
-        int w = -1, h = -1;
+        QSize taille;
         qreal dpr = 0;
     };
     mutable Echelle mEchelleDos;

@@ -60,5 +60,8 @@ void cJeu_MouseMove(int x, int y);
 
 // The bird timer's action: plays one of the ten birds and draws the next pause.
 void tAnimaux_Action();
+// Arms the bird timer single-shot with a pause of 5 to 90 seconds, both bounds possible: the
+// game table window's routine of that name.
+void DemarrerBruitage();
 
 } // namespace Table

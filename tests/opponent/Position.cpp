@@ -1,6 +1,7 @@
 #include "Position.h"
 
 #include "table/Carte.h"
+#include "table/Texte.h"
 
 #include <QStringList>
 
@@ -90,7 +91,12 @@ QString NomOrdi(int i) {
     if (i < 0 || i > 15)
         return QStringLiteral("-");
     const auto& c = Jeu().Etat().CarteOrdi[static_cast<std::size_t>(i)];
-    return c ? QStringLiteral("%1@%2").arg(c->Notation).arg(i) : QStringLiteral("empty@%1").arg(i);
+    if (!c)
+        return QStringLiteral("empty@%1").arg(i);
+    static const QStringList rangs{"7", "8", "J", "Q", "K", "A", "9", "10"};
+    return QStringLiteral("%1%2@%3")
+        .arg(rangs.value(c->CV - 7, "?"), QString(QStringLiteral("SCDH").at((c->CC - 1) & 3)))
+        .arg(i);
 }
 
 Table::Table() {
@@ -102,6 +108,42 @@ Table::Table() {
     e.CJO = -1;
     e.CJJ = -1;
     sons.clear(); // the panel music of the opening
+}
+
+} // namespace Position
+
+namespace Position {
+
+QString TableTemoin::Instantane() {
+    const EtatJeu& e = Etat();
+    auto texte = [&](int slot) {
+        const auto& t = e.Message[static_cast<std::size_t>(slot)];
+        return t ? t->Chaine() : QStringLiteral("-");
+    };
+    QString goi;
+    for (int s = 1; s <= 4; ++s) {
+        if (e.GOI[static_cast<std::size_t>(s)])
+            goi += QStringLiteral("SCDH")[s - 1];
+    }
+    bool anim = tAnimations().GetMode() != Minuterie::Mode::Off;
+    return QStringLiteral("m4:%1 m5:%2 anim:%3 caq:%4 tpo:%5 goi:%6")
+        .arg(texte(4), texte(5), anim ? "on" : "off")
+        .arg(e.CAQ)
+        .arg(e.TPO)
+        .arg(goi);
+}
+
+void TableTemoin::JouerSon(bool sp, int n) {
+    TableVirtuelle::JouerSon(sp, n);
+    journal << QStringLiteral("son %1 | %2").arg(n).arg(Instantane());
+}
+
+void TableTemoin::AjouterCommentaire(const QString& texte) {
+    TableVirtuelle::AjouterCommentaire(texte);
+    // A comment line arrives with its separator rule; only the line itself is of interest.
+    if (texte.trimmed().isEmpty() || texte.trimmed().count(QChar(0x2500)) == texte.trimmed().size())
+        return;
+    journal << QStringLiteral("commentaire %1 | %2").arg(texte.trimmed(), Instantane());
 }
 
 } // namespace Position

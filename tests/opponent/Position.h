@@ -10,6 +10,7 @@
 #include "../support/TableVirtuelle.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -31,12 +32,28 @@ std::array<int, 5> Compteurs(const QString& couleurs, int valeur);
 // The index of the computer's card written `carte`, or -1 for "-" or a card it does not hold.
 int IndexOrdi(const QString& carte);
 int IndexJoueur(const QString& carte);
-// The text form of the computer's card at index i, or "-" for -1, for messages.
+// The computer's card at index i written as above with its index ("AC@3"), or "-" for -1.
 QString NomOrdi(int i);
 
 // A table opened as the window opens it, with every counter and flag of a round's start.
 struct Table : TableVirtuelle {
     Table();
+};
+
+} // namespace Position
+
+namespace Position {
+
+// A table that keeps one journal of the sounds and comment lines, each with a snapshot of what
+// the table showed at that moment, so that a test can check their order against the card move,
+// the texts and the flags.
+struct TableTemoin : Table {
+    void JouerSon(bool sp, int n) override;
+    void AjouterCommentaire(const QString& texte) override;
+    // "m4:<slot 4 text or ->  m5:<slot 5 text or ->  anim:<on|off>  caq:<CAQ>  tpo:<TPO>
+    // goi:<suits>"
+    QString Instantane();
+    QStringList journal;
 };
 
 } // namespace Position
