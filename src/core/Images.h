@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QImage>
+
+#include <memory>
+
+// One accessor per picture of the resource folder. Each returns the picture its first
+// successful call loaded, the same object from then on, or nothing while the file cannot be
+// loaded; a missing file is tried again at every call until it loads. Callers only draw
+// from the picture, never change it.
+
+std::shared_ptr<const QImage> iIcon256(); // "Icon Gluvet 0256h.png"
+std::shared_ptr<const QImage> iAProposOff();
+std::shared_ptr<const QImage> iAProposOn();
+std::shared_ptr<const QImage> iAvecSonOn();
+std::shared_ptr<const QImage> iAvecSonOff();
+std::shared_ptr<const QImage> iDealer();
+std::shared_ptr<const QImage> iJoueursOff();
+std::shared_ptr<const QImage> iJoueursOn();
+std::shared_ptr<const QImage> iLivreOn();
+std::shared_ptr<const QImage> iLivreOff();
+std::shared_ptr<const QImage> iPreferences();
+std::shared_ptr<const QImage> iPreferencesOn();
+std::shared_ptr<const QImage> iPreferencesOff();
+std::shared_ptr<const QImage> iRound();
+std::shared_ptr<const QImage> iSansSonOff();
+std::shared_ptr<const QImage> iSansSonOn();
+std::shared_ptr<const QImage> iStatOff();
+std::shared_ptr<const QImage> iStatOn();
+std::shared_ptr<const QImage> iTopOff();
+std::shared_ptr<const QImage> iTopOn();
+std::shared_ptr<const QImage> iCD();  // back sheet, 8 x 1 cells
+std::shared_ptr<const QImage> iCFA(); // face sheets 1..4, 8 x 4 cells each
+std::shared_ptr<const QImage> iCFC();
+std::shared_ptr<const QImage> iCFM();
+std::shared_ptr<const QImage> iCFN();
+std::shared_ptr<const QImage> iOr();
+std::shared_ptr<const QImage> iBronze();
+std::shared_ptr<const QImage> iArgent();
+std::shared_ptr<const QImage> iSupprimerOff();
+std::shared_ptr<const QImage> iSupprimerOn();
+std::shared_ptr<const QImage> iValiderOff();
+std::shared_ptr<const QImage> iValiderOn();
+
+namespace Ressources {
+
+// The picture of that file of the resource folder, through the same cache as the accessors.
+std::shared_ptr<const QImage> Image(const QString& fichier);
+
+// For tests: forget every cached picture, so the next call of each accessor reads its file.
+void OublierImages();
+
+} // namespace Ressources

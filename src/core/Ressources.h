@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The folder the game's pictures and sounds are read from: "Resources" beside the folder of
+// the executable, or the folder named by the environment variable VALDRIME_RESOURCES.
+namespace Ressources {
+
+// The folder's path, or "" when there is no such folder.
+QString Dossier();
+
+// The path of a file of that folder, or "" when there is no folder.
+QString Fichier(const QString& nom);
+
+} // namespace Ressources

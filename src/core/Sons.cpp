@@ -1,0 +1,214 @@
+#include "core/Sons.h"
+
+#include "core/Ressources.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include <array>
+
+namespace {
+
+constexpr int kAnimaux = 0, kMusiques = 10, kEffets = 15, kTotal = 29;
+
+struct Ressource {
+    bool loaded = false;
+    std::unique_ptr<Sons::Son> permaSound;
+};
+
+std::array<Ressource, kTotal>& Table() {
+    static std::array<Ressource, kTotal> table;
+    return table;
+}
+
+Sons::Fabrique& FabriqueCourante() {
+    static Sons::Fabrique fabrique;
+    return fabrique;
+}
+
+QString Nom(int i) {
+    const char groupe = i < kMusiques ? 'A' : i < kEffets ? 'M' : 'S';
+    const int n = i < kMusiques ? i + 1 : i < kEffets ? i - kMusiques + 1 : i - kEffets + 1;
+    return QStringLiteral("%1%2").arg(QLatin1Char(groupe)).arg(n, 2, 10, QLatin1Char('0'));
+}
+
+// Safety net: a program that leaves without Liberer still drops its sound objects while the
+// application object exists, rather than in static destruction after it.
+void LibererAvantLaFin() {
+    Sons::Liberer();
+}
+
+Sons::Son* Acceder(int i) {
+    Ressource& r = Table()[i];
+    if (!r.loaded) {
+        r.loaded = true; // before the read: a failed read is not tried again
+        static const bool filet = (qAddPostRoutine(LibererAvantLaFin), true);
+        (void)filet;
+        const QString chemin = Ressources::Fichier(Nom(i) + QStringLiteral(".wav"));
+        if (!chemin.isEmpty()) {
+            const Sons::Fabrique& f = FabriqueCourante();
+            r.permaSound = f ? f(chemin) : Sons::SonQt(chemin);
+        }
+    }
+    return r.permaSound.get();
+}
+
+// The sound of a group by its number from 1, or nullptr outside the group.
+Sons::Son* Numero(int debut, int taille, int n) {
+    return n >= 1 && n <= taille ? Acceder(debut + n - 1) : nullptr;
+}
+
+bool EstUnWav(const QString& chemin) {
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray entete = f.read(12);
+    return entete.size() == 12 && entete.startsWith("RIFF") && entete.mid(8, 4) == "WAVE";
+}
+
+class SonEffet : public Sons::Son {
+public:
+    explicit SonEffet(const QString& chemin) { mEffet.setSource(QUrl::fromLocalFile(chemin)); }
+    void Jouer(bool enBoucle) override {
+        mEffet.stop(); // a sound asked again starts over
+        mEffet.setLoopCount(enBoucle ? QSoundEffect::Infinite : 1);
+        mEffet.play();
+    }
+    void Stoper() override { mEffet.stop(); }
+    void ReglerVolume(int volume) override {
+        mEffet.setVolume(static_cast<float>(qBound(0, volume, 100)) / 100.0f);
+    }
+
+private:
+    QSoundEffect mEffet;
+};
+
+void Stoper(Sons::Son* s) {
+    if (s)
+        s->Stoper();
+}
+
+void Volume(int debut, int taille, int volume) {
+    for (int i = debut; i < debut + taille; ++i)
+        if (Sons::Son* s = Acceder(i))
+            s->ReglerVolume(volume);
+}
+
+} // namespace
+
+namespace Sons {
+
+void InstallerFabrique(Fabrique fabrique) {
+    FabriqueCourante() = std::move(fabrique);
+}
+
+std::unique_ptr<Son> SonQt(const QString& chemin) {
+    if (!EstUnWav(chemin))
+        return nullptr;
+    return std::make_unique<SonEffet>(chemin);
+}
+
+void Liberer() {
+    for (Ressource& r : Table())
+        r.permaSound.reset();
+}
+
+void Oublier() {
+    for (Ressource& r : Table()) {
+        r.permaSound.reset();
+        r.loaded = false;
+    }
+}
+
+} // namespace Sons
+
+#define VALDRIME_SON(nom, indice)                                                                  \
+    Sons::Son* nom() {                                                                             \
+        return Acceder(indice);                                                                    \
+    }
+
+VALDRIME_SON(A01, 0)
+VALDRIME_SON(A02, 1)
+VALDRIME_SON(A03, 2)
+VALDRIME_SON(A04, 3)
+VALDRIME_SON(A05, 4)
+VALDRIME_SON(A06, 5)
+VALDRIME_SON(A07, 6)
+VALDRIME_SON(A08, 7)
+VALDRIME_SON(A09, 8)
+VALDRIME_SON(A10, 9)
+VALDRIME_SON(M01, 10)
+VALDRIME_SON(M02, 11)
+VALDRIME_SON(M03, 12)
+VALDRIME_SON(M04, 13)
+VALDRIME_SON(M05, 14)
+VALDRIME_SON(S01, 15)
+VALDRIME_SON(S02, 16)
+VALDRIME_SON(S03, 17)
+VALDRIME_SON(S04, 18)
+VALDRIME_SON(S05, 19)
+VALDRIME_SON(S06, 20)
+VALDRIME_SON(S07, 21)
+VALDRIME_SON(S08, 22)
+VALDRIME_SON(S09, 23)
+VALDRIME_SON(S10, 24)
+VALDRIME_SON(S11, 25)
+VALDRIME_SON(S12, 26)
+VALDRIME_SON(S13, 27)
+VALDRIME_SON(S14, 28)
+
+namespace Utilites {
+
+void JouerSon(bool sp, int n) {
+    if (!sp)
+        return;
+    if (n == 11) {
+        StoperSons();
+        StoperAnimaux();
+    }
+    if (Sons::Son* s = Numero(kEffets, 14, n))
+        s->Jouer(false);
+}
+
+void JouerMusique(bool sp, int n) {
+    if (!sp)
+        return;
+    StoperAnimaux();
+    StoperMusique();
+    StoperSons();
+    if (Sons::Son* s = Numero(kMusiques, 5, n))
+        s->Jouer(n == 1 || n == 4);
+}
+
+void StoperMusique() {
+    for (int i = kMusiques; i < kEffets; ++i)
+        Stoper(Acceder(i));
+}
+
+void StoperSons() {}
+
+void StoperAnimaux() {
+    // A bird not read yet cannot be sounding: leave it unread, so the birds are still read
+    // only when their volume is first set.
+    for (int i = kAnimaux; i < kMusiques; ++i)
+        Stoper(Table()[i].permaSound.get());
+}
+
+void JouerAnimal(int n) {
+    if (Sons::Son* s = Numero(kAnimaux, 10, n))
+        s->Jouer(false);
+}
+
+void ReglerVolumeEffetsSonores(int volume) {
+    Volume(kEffets, 14, volume);
+}
+void ReglerVolumeAnimaux(int volume) {
+    Volume(kAnimaux, 10, volume);
+}
+void ReglerVolumeMusique(int volume) {
+    Volume(kMusiques, 5, volume);
+}
+
+} // namespace Utilites

@@ -1,0 +1,114 @@
+#include "core/Utilites.h"
+
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// Escape gives the cancel answer when there is a cancel button. Without one it closes the box
+// with no answer, rather than Qt's habit of taking the only button (the action) for Escape.
+class BoiteQuestion : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    QAbstractButton* annuler = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Escape && !annuler) {
+            reject();
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+};
+
+} // namespace
+
+namespace Utilites {
+
+int ReponseMessage(const QString& message, const QString& explication, const QString& action,
+                   const QString& annuler, const QString& alternative) {
+    BoiteQuestion boite(QMessageBox::Critical, QString(), message);
+    boite.setInformativeText(explication);
+    boite.setWindowModality(Qt::ApplicationModal);
+    QAbstractButton* boutonAction = boite.addButton(action, QMessageBox::AcceptRole);
+    QAbstractButton* boutonAnnuler =
+        annuler.isEmpty() ? nullptr : boite.addButton(annuler, QMessageBox::RejectRole);
+    QAbstractButton* boutonAlternatif =
+        alternative.isEmpty() ? nullptr : boite.addButton(alternative, QMessageBox::ActionRole);
+    boite.annuler = boutonAnnuler;
+    boite.setDefaultButton(static_cast<QPushButton*>(boutonAction));
+
+    // Only a button really pressed counts: closing the box reports Qt's escape button as
+    // clicked without it having been pressed.
+    QAbstractButton* presse = nullptr;
+    QObject::connect(&boite, &QMessageBox::buttonClicked,
+                     [&presse](QAbstractButton* b) { presse = b; });
+    boite.exec();
+    if (!presse)
+        return 0;
+    if (presse == boutonAction)
+        return 1;
+    if (presse == boutonAnnuler)
+        return 2;
+    if (presse == boutonAlternatif)
+        return 3;
+    return 0;
+}
+
+int PlusPetitEntier(int a, int b) {
+    return a < b ? a : b;
+}
+
+QColor Teinte(const QColor& couleur, int n) {
+    float h = 0, s = 0, v = 0;
+    couleur.toHsv().getHsvF(&h, &s, &v);
+    if (h < 0) // Qt's hue of a grey
+        h = 0;
+    const float d = static_cast<float>(n / 100.0);
+    return QColor::fromHsvF(h, std::clamp(s + d, 0.0f, 1.0f), std::clamp(v + d, 0.0f, 1.0f), 1.0f);
+}
+
+bool PoliceDisponible(const QString& nom, const QStringList& familles) {
+    return std::any_of(familles.cbegin(), familles.cend(), [&nom](const QString& f) {
+        return f.compare(nom, Qt::CaseInsensitive) == 0;
+    });
+}
+
+bool PoliceDisponible(const QString& nom) {
+    return PoliceDisponible(nom, QFontDatabase::families());
+}
+
+void ShowCentered(QWidget* fenetre, QWidget* parent) {
+    if (!fenetre)
+        return;
+    fenetre->show();
+    if (!parent)
+        return;
+    // Frame against frame, so that the title bars line up as well.
+    const QRect p = parent->frameGeometry();
+    const QRect f = fenetre->frameGeometry();
+    const int gauche = static_cast<int>(p.left() + (p.width() - f.width()) / 2.0);
+    const int haut = static_cast<int>(p.top() + (p.height() - f.height()) / 2.0);
+    fenetre->move(gauche, haut);
+}
+
+std::shared_ptr<QImage> Decouper(const std::shared_ptr<const QImage>& feuille, int colonne,
+                                 int rangee, int colonnes, int rangees) {
+    if (!feuille || feuille->isNull() || colonnes < 1 || rangees < 1)
+        return nullptr;
+    if (colonne < 1 || colonne > colonnes || rangee < 1 || rangee > rangees)
+        return nullptr;
+    const int w = static_cast<int>(static_cast<double>(feuille->width()) / colonnes);
+    const int h = static_cast<int>(static_cast<double>(feuille->height()) / rangees);
+    if (w < 1 || h < 1)
+        return nullptr;
+    return std::make_shared<QImage>(feuille->copy(w * (colonne - 1), h * (rangee - 1), w, h));
+}
+
+} // namespace Utilites

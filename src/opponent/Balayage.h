@@ -1,0 +1,100 @@
+#pragma once
+
+// The three ways the rules look through the cards. Each takes the first candidate, in its own
+// order, that is face up and meets the rule's condition; a rule names its order so that ties
+// fall where the game expects them:
+//  - suit first: suits 1..4, then ranks upwards, then indexes 0..15 (the lowest card of the
+//    lowest-numbered suit that has one);
+//  - rank first: ranks upwards, then indexes 0..15 (among equal ranks, the lower index);
+//  - index first: indexes 0..15.
+// Face-down cards, the computer's own included, are never candidates.
+
+#include "core/EtatJeu.h"
+#include "core/Jeu.h"
+#include "table/Carte.h"
+
+#include <array>
+#include <memory>
+
+namespace Ordi::Balayage {
+
+using Main = std::array<std::shared_ptr<Carte>, 16>;
+
+inline EtatJeu& Etat() {
+    return Jeu().Etat();
+}
+inline const Main& CartesOrdi() {
+    return Jeu().Etat().CarteOrdi;
+}
+inline const Main& CartesJoueur() {
+    return Jeu().Etat().CarteJoueur;
+}
+
+// The card at index i when it lies face up; nullptr for an empty or face-down element.
+inline const Carte* FaceVisible(const Main& main, int i) {
+    const auto& carte = main[static_cast<std::size_t>(i)];
+    return carte && carte->Visible ? carte.get() : nullptr;
+}
+
+// The A, 9 and 10: the three cards of a Gluvet.
+inline bool EstCarteGluvet(int rang) {
+    return rang >= 12 && rang <= 14;
+}
+
+inline constexpr std::array<int, 5> kBasses{7, 8, 9, 10, 11}; // 7, 8, J, Q, K
+inline constexpr std::array<int, 3> kGluvet{12, 13, 14};      // A, 9, 10
+inline constexpr std::array<int, 8> kToutes{7, 8, 9, 10, 11, 12, 13, 14};
+inline constexpr std::array<int, 7> kSansAs{7, 8, 9, 10, 11, 13, 14}; // the ace kept back
+
+inline constexpr bool kToujours(const Carte&) {
+    return true;
+}
+
+template <class Condition> int IndexDAbord(const Main& main, Condition condition) {
+    for (int i = 0; i < 16; ++i) {
+        const Carte* c = FaceVisible(main, i);
+        if (c && condition(*c))
+            return i;
+    }
+    return -1;
+}
+
+template <class Condition> int Compter(const Main& main, Condition condition) {
+    int n = 0;
+    for (int i = 0; i < 16; ++i) {
+        const Carte* c = FaceVisible(main, i);
+        if (c && condition(*c))
+            ++n;
+    }
+    return n;
+}
+
+// Over the computer's cards.
+template <class Rangs, class Condition> int RangDAbord(const Rangs& rangs, Condition condition) {
+    for (int rang : rangs) {
+        int i =
+            IndexDAbord(CartesOrdi(), [&](const Carte& c) { return c.CV == rang && condition(c); });
+        if (i >= 0)
+            return i;
+    }
+    return -1;
+}
+
+// Over the computer's cards, in the suits that couleurPermise lets through.
+template <class Rangs, class CouleurPermise, class Condition>
+int CouleurDAbord(const Rangs& rangs, CouleurPermise couleurPermise, Condition condition) {
+    for (int s = 1; s <= 4; ++s) {
+        if (!couleurPermise(s))
+            continue;
+        int i = RangDAbord(rangs, [&](const Carte& c) { return c.CC == s && condition(c); });
+        if (i >= 0)
+            return i;
+    }
+    return -1;
+}
+
+inline constexpr bool kToutesCouleurs(int) {
+    return true;
+}
+
+} // namespace Ordi::Balayage

@@ -1,0 +1,93 @@
+// The follow rules: the card with which the computer answers the human's lead. Every rule up
+// to IA_2SeCoucherDernierRecours keeps to the led suit, and that one always finds a card when
+// the computer shows one of it, so the computer discards only when it cannot follow.
+
+#include "opponent/Balayage.h"
+#include "opponent/Ordi.h"
+
+using namespace Ordi::Balayage;
+
+namespace {
+
+// The led card's suit and rank, fixed for the whole clash.
+struct Menee {
+    int c = 0;
+    int w = 0;
+};
+
+Menee CarteMenee() {
+    const EtatJeu& e = Etat();
+    if (e.CJJ < 0 || e.CJJ > 15)
+        return {};
+    const auto& carte = e.CarteJoueur[static_cast<std::size_t>(e.CJJ)];
+    return carte ? Menee{carte->CC, carte->CV} : Menee{};
+}
+
+bool GluvetPerdu(int s) {
+    return s >= 1 && s <= 4 && Etat().GOI[static_cast<std::size_t>(s)];
+}
+
+} // namespace
+
+namespace Ordi {
+
+// A led low card is taken with the ace once the ace can no longer serve a Gluvet.
+int IA_2SauverAs(int choix) {
+    if (choix != -1)
+        return choix;
+    Menee m = CarteMenee();
+    if (!GluvetPerdu(m.c) || m.w >= 12)
+        return -1;
+    return IndexDAbord(CartesOrdi(), [&](const Carte& c) { return c.CC == m.c && c.CV == 12; });
+}
+
+int IA_2CarteGagnante(int choix) {
+    if (choix != -1)
+        return choix;
+    Menee m = CarteMenee();
+    return RangDAbord(kBasses, [&](const Carte& c) { return c.CC == m.c && c.CV > m.w; });
+}
+
+int IA_2HauteGagnante(int choix) {
+    if (choix != -1)
+        return choix;
+    Menee m = CarteMenee();
+    if (!GluvetPerdu(m.c))
+        return -1;
+    return RangDAbord(kGluvet, [&](const Carte& c) { return c.CC == m.c && c.CV > m.w; });
+}
+
+int IA_2SeCoucher(int choix) {
+    if (choix != -1)
+        return choix;
+    Menee m = CarteMenee();
+    if (!GluvetPerdu(m.c))
+        return -1;
+    return RangDAbord(kSansAs, [&](const Carte& c) { return c.CC == m.c; });
+}
+
+// The lowest card of the led suit, the ace included.
+int IA_2SeCoucherDernierRecours(int choix) {
+    if (choix != -1)
+        return choix;
+    Menee m = CarteMenee();
+    return RangDAbord(kToutes, [&](const Carte& c) { return c.CC == m.c; });
+}
+
+// A discard other than an ace; it goes by the led suit's flag, not by the discarded card's.
+int IA_2AutreCouleur(int choix) {
+    if (choix != -1)
+        return choix;
+    if (!GluvetPerdu(CarteMenee().c))
+        return -1;
+    return RangDAbord(kSansAs, kToujours);
+}
+
+// The last follow rule: the lowest card shown, the lower index among equal ranks.
+int IA_2AutreCouleurDernierRecours(int choix) {
+    if (choix != -1)
+        return choix;
+    return RangDAbord(kToutes, kToujours);
+}
+
+} // namespace Ordi

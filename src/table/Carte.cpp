@@ -1,0 +1,198 @@
+#include "table/Carte.h"
+
+#include "core/EtatJeu.h"
+#include "core/Images.h"
+#include "core/Jeu.h"
+#include "core/Utilites.h"
+#include "table/Dessin.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+// The face sheet of a face set; a set outside 1..4 is taken as 1, the default set.
+std::shared_ptr<const QImage> FeuilleFacades(int s) {
+    switch (s) {
+    case 2:
+        return iCFC();
+    case 3:
+        return iCFM();
+    case 4:
+        return iCFN();
+    default:
+        return iCFA();
+    }
+}
+
+// A picture in the pixel format the raster engine blends fastest.
+void PreparerPourDessin(const std::shared_ptr<QImage>& image) {
+    if (!image || image->isNull())
+        return;
+    const auto format =
+        image->hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    if (image->format() != format)
+        image->convertTo(format);
+}
+
+} // namespace
+
+Carte::Carte(int dos, int facade, const QString& code, int colonne, int rangee, bool visible) {
+    CV = code.mid(1, 2).toInt();
+    CC = code.left(1).toInt();
+    Notation = EnTexte();
+    mNPAx = colonne;
+    mNPAy = rangee;
+    ModifierDos(dos);
+    ModifierFacade(facade);
+    Visible = visible;
+    Disponible = visible;
+    mRA = mRB = visible ? 100 : 0;
+}
+
+Carte::Trace Carte::Calculer(const EtatJeu& e) const {
+    using Dessin::Cellule;
+    using Dessin::Interpoler;
+    Trace t;
+    const double p = Interpoler(mZA, mZB, CNZ, e.NAZ);
+    const int w = static_cast<int>(p * e.CL / 100.0);
+    const int h = static_cast<int>(p * e.CH / 100.0);
+    const int x = static_cast<int>(
+        Interpoler(Cellule(e.PX, mNPAx), Cellule(e.PX, mNPBx), CND, e.NAD) - w / 2.0);
+    const int y = static_cast<int>(
+        Interpoler(Cellule(e.PY, mNPAy), Cellule(e.PY, mNPBy), CND, e.NAD) - h / 2.0);
+    const int f = static_cast<int>(Interpoler(mRA, mRB, CNR, e.NAR));
+    t.pleine = QSize(w, h);
+    if (f < 50) {
+        const int k = f * h / 100;
+        t.rect = QRect(x, y + k, w, h - 2 * k);
+        t.image = Trace::Image::Dos;
+    } else if (f > 50) {
+        const int k = (100 - f) * h / 100;
+        t.rect = QRect(x, y + k, w, h - 2 * k);
+        t.image = Trace::Image::Facade;
+    }
+    return t;
+}
+
+void Carte::Dessiner(QPainter& g) const {
+    const Trace t = Calculer(Jeu().Etat());
+    if (t.image == Trace::Image::Aucune || t.rect.width() <= 0 || t.rect.height() <= 0)
+        return;
+    const auto& source = t.image == Trace::Image::Dos ? mIF : mID;
+    if (!source || source->isNull())
+        return;
+    const qreal dpr = g.device() ? g.device()->devicePixelRatioF() : 1.0;
+    const QImage& echelle = ImageMiseAEchelle(t.image, t.pleine, dpr);
+    if (t.rect.size() == t.pleine) {
+        g.drawImage(t.rect.topLeft(), echelle);
+    } else {
+        // Halfway through a flip: the scaled card squashed towards its centre line.
+        g.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        g.drawImage(t.rect, echelle, echelle.rect());
+    }
+}
+
+const QImage& Carte::ImageMiseAEchelle(Trace::Image quelle, QSize taille, qreal dpr) const {
+    Echelle& cache = quelle == Trace::Image::Dos ? mEchelleDos : mEchelleFacade;
+    if (cache.taille == taille && cache.dpr == dpr && !cache.image.isNull())
+        return cache.image;
+    const auto& source = quelle == Trace::Image::Dos ? mIF : mID;
+    const int wp = std::max(1, static_cast<int>(std::lround(taille.width() * dpr)));
+    const int hp = std::max(1, static_cast<int>(std::lround(taille.height() * dpr)));
+    cache.image = source->scaled(wp, hp, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    cache.image.setDevicePixelRatio(dpr);
+    cache.taille = taille;
+    cache.dpr = dpr;
+    return cache.image;
+}
+
+void Carte::ModifierDos(int n) {
+    if (n < 1 || n > 8)
+        n = 1;
+    mIF = Utilites::Decouper(iCD(), n, 1, 8, 1);
+    PreparerPourDessin(mIF);
+    mEchelleDos = Echelle{};
+}
+
+void Carte::ModifierFacade(int s) {
+    mID = Utilites::Decouper(FeuilleFacades(s), 15 - CV, CC, 8, 4);
+    PreparerPourDessin(mID);
+    mEchelleFacade = Echelle{};
+}
+
+void Carte::Animer(int colonne, int rangee, int retournement, int zoom) {
+    if (colonne != mNPAx || rangee != mNPAy) {
+        mNPBx = colonne;
+        mNPBy = rangee;
+        CND = 1;
+    }
+    DemarrerRetournementEtZoom(retournement, zoom);
+    if (CND > 0 || CNR > 0 || CNZ > 0)
+        Jeu().tAnimations().SetMode(Minuterie::Mode::Multiple);
+}
+
+void Carte::DemarrerRetournementEtZoom(int retournement, int zoom) {
+    if (retournement != mRA) {
+        mRB = retournement;
+        CNR = 1;
+        if (retournement == 0)
+            Visible = false;
+        else if (retournement == 100)
+            Visible = true;
+    }
+    if (zoom != mZA) {
+        mZB = zoom;
+        CNZ = 1;
+    }
+}
+
+void Carte::FixerDeplacement() {
+    mNPAx = mNPBx;
+    mNPAy = mNPBy;
+    CND = 0;
+    mNPBx = 0;
+    mNPBy = 0;
+}
+
+void Carte::FixerZoom() {
+    mZA = mZB;
+    CNZ = 0;
+}
+
+void Carte::FixerRetournement() {
+    mRA = mRB;
+    CNR = 0;
+    Visible = mRB != 0;
+}
+
+bool Carte::SousPointeur(int x, int y) const {
+    const EtatJeu& e = Jeu().Etat();
+    const int u = e.CL / 2;
+    const int v = e.CH / 2;
+    const int cx = Dessin::Cellule(e.PX, mNPAx);
+    const int cy = Dessin::Cellule(e.PY, mNPAy);
+    return mRA == 100 && cx - u < x && x < cx + u && cy - v < y && y < cy + v;
+}
+
+void Carte::Retourner(int retournement, int zoom, int son) {
+    DemarrerRetournementEtZoom(retournement, zoom);
+    if (CNR > 0 || CNZ > 0) {
+        Jeu().tAnimations().SetMode(Minuterie::Mode::Multiple);
+        if (son > 0)
+            Jeu().JouerSon(Jeu().Etat().SP, son);
+    }
+}
+
+QString Carte::EnTexte() const {
+    static const char* const rangs[] = {"7", "8", "J", "Q", "K", "A", "9", "10"};
+    static const char16_t couleurs[] = {u'\u2660', u'\u2663', u'\u2666', u'\u2665'};
+    QString texte;
+    if (CV >= 7 && CV <= 14)
+        texte = QLatin1String(rangs[CV - 7]);
+    if (CC >= 1 && CC <= 4)
+        texte += QChar(couleurs[CC - 1]);
+    return texte;
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+struct EtatJeu;
+
+// One playing card on the table. It stores grid cells, never pixels: every paint derives its
+// rectangle from the table grid, so a resized canvas needs nothing from the card. Its move,
+// flip and zoom run independently, each from a start value to a target in a fixed number of
+// animation ticks counted by its own step counter (0 while idle).
+class Carte {
+public:
+    // What one paint draws of the card: a rectangle and which of its two pictures, or nothing
+    // (the halfway step of a flip).
+    struct Trace {
+        enum class Image { Aucune, Dos, Facade };
+        QRect rect;
+        Image image = Image::Aucune;
+        QSize pleine; // the card's size at this zoom, before the flip squashes it
+    };
+
+    // back 1..8, face set 1..4, code "SRR" (suit digit, two-digit strength rank), cell, face up.
+    Carte(int dos, int facade, const QString& code, int colonne, int rangee, bool visible);
+
+    void Dessiner(QPainter& g) const;
+    void ModifierDos(int n);
+    void Animer(int colonne, int rangee, int retournement, int zoom);
+    void FixerDeplacement();
+    void FixerZoom();
+    void FixerRetournement();
+    bool SousPointeur(int x, int y) const;
+    // Starts a flip and a zoom in place. son: a sound effect 1..14 played once when something
+    // starts and the main sound is on; 0 for none.
+    void Retourner(int retournement, int zoom, int son = 0);
+    void ModifierFacade(int s);
+    QString EnTexte() const;
+
+    // The geometry of one paint for the given state, without drawing.
+    Trace Calculer(const EtatJeu& e) const;
+
+    // Read-only views of the private fields, for the table routines and the tests.
+    int NPAx() const { return mNPAx; }
+    int NPAy() const { return mNPAy; }
+    int NPBx() const { return mNPBx; }
+    int NPBy() const { return mNPBy; }
+    int RA() const { return mRA; }
+    int RB() const { return mRB; }
+    int ZA() const { return mZA; }
+    int ZB() const { return mZB; }
+    const std::shared_ptr<QImage>& ImageFacade() const { return mID; }
+    const std::shared_ptr<QImage>& ImageDos() const { return mIF; }
+
+private:
+    void DemarrerRetournementEtZoom(int retournement, int zoom);
+    const QImage& ImageMiseAEchelle(Trace::Image quelle, QSize taille, qreal dpr) const;
+
+    int mNPAx = 0;
+    int mNPAy = 0;
+
+public:
+    int CC = 0;
+
+private:
+    std::shared_ptr<QImage> mID;
+    std::shared_ptr<QImage> mIF;
+    int mNPBx = 0;
+    int mNPBy = 0;
+
+public:
+    int CV = 0;
+    int CNZ = 0;
+    int CND = 0;
+
+private:
+    int mRA = 0;
+
+public:
+    int CNR = 0;
+
+private:
+    int mZA = 100;
+    int mZB = 100;
+    int mRB = 0;
+
+public:
+    bool Disponible = true;
+    bool Visible = false;
+    QString Notation;
+
+private:
+    // Both pictures scaled to the last drawn size and device pixel ratio. Scaling a whole cell
+    // at every paint is the costly part of a frame; the result is the same picture.
+    struct Echelle {
+        QImage image;
+        QSize taille;
+        qreal dpr = 0;
+    };
+    mutable Echelle mEchelleDos;
+    mutable Echelle mEchelleFacade;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+
+class QPaintDevice;
+
+// Small drawing helpers shared by the table objects and the table routines.
+namespace Dessin {
+
+// The value at step k of n from a to b. The difference is multiplied before it is divided,
+// so the last step lands exactly on b; a step count not yet set (0) leaves the start value.
+inline double Interpoler(int a, int b, int k, int n) {
+    if (n <= 0)
+        return a;
+    return a + static_cast<double>(b - a) * k / n;
+}
+
+// An entry of a grid array; an index outside it reads 0 rather than stray memory.
+template <std::size_t N> int Cellule(const std::array<int, N>& grille, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < N ? grille[static_cast<std::size_t>(i)] : 0;
+}
+
+// A font of that family whose size is given in points of 1/72 inch on a 72-dpi canvas, that is
+// logical pixels: the table looks the same whatever the screen's resolution. "System" stands
+// for the platform's general font.
+QFont Police(const QString& famille, double points, const QPaintDevice* device);
+
+// The canvas's smaller side, the measure of every text size on the table.
+int CoteTable();
+
+} // namespace Dessin

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+
+class QPainter;
+struct EtatJeu;
+
+// A short text centred on a grid point that fades out one step per paint and, once its drift
+// is started, drifts up or down one step per animation tick.
+class Texte {
+public:
+    // size: percent of the canvas's smaller side; police: a font family name.
+    Texte(int colonne, int rangee, const QString& texte, double tailleP, const QString& police);
+
+    // Fades the text one step and draws it.
+    void Dessiner(QPainter& g);
+    // direction: -1 up, 0 none, +1 down.
+    void Animer(int direction);
+
+    // Baseline start of the text for a measured width and ascent, in the given state.
+    QPoint Position(const EtatJeu& e, double largeur, double ascent) const;
+    // Text size in points for a canvas whose smaller side is cote.
+    double TaillePoints(int cote) const { return mTailleP * cote / 100.0; }
+    bool EstGluvet() const;
+
+    int NPX() const { return mNPX; }
+    int NPY() const { return mNPY; }
+    const QString& Chaine() const { return mTexte; }
+    double TailleP() const { return mTailleP; }
+    const QString& Police() const { return mPolice; }
+    int Direction() const { return mDirection; }
+
+private:
+    int mNPX = 0;
+    int mNPY = 0;
+    QString mTexte;
+    double mTailleP = 0;
+    QString mPolice;
+
+public:
+    double Alpha = 0;
+
+private:
+    int mDirection = 0;
+
+public:
+    int Deplacement = 0;
+};

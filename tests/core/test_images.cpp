@@ -1,0 +1,219 @@
+#include "core/Images.h"
+#include "core/Ressources.h"
+#include "core/Utilites.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A sheet whose every cell is filled with a colour of its own, so a cut shows which cell it is.
+QImage Feuille(int largeur, int hauteur, int colonnes, int rangees) {
+    QImage img(largeur, hauteur, QImage::Format_ARGB32);
+    img.fill(Qt::black);
+    const int w = largeur / colonnes, h = hauteur / rangees;
+    QPainter p(&img);
+    for (int c = 0; c < colonnes; ++c)
+        for (int r = 0; r < rangees; ++r)
+            p.fillRect(c * w, r * h, w, h, QColor(10 + c * 30, 10 + r * 60, 7));
+    return img;
+}
+
+QColor CouleurCellule(int colonne, int rangee) {
+    return QColor(10 + (colonne - 1) * 30, 10 + (rangee - 1) * 60, 7);
+}
+
+} // namespace
+
+class TestImages : public QObject {
+    Q_OBJECT
+    QTemporaryDir mDossier;
+
+    void Ecrire(const QString& nom, const QImage& img = QImage(4, 4, QImage::Format_ARGB32)) {
+        QVERIFY(img.save(mDossier.filePath(nom), "PNG"));
+    }
+
+private slots:
+    void init() {
+        QVERIFY(mDossier.isValid());
+        qputenv("VALDRIME_RESOURCES", mDossier.path().toUtf8());
+        Ressources::OublierImages();
+    }
+    void cleanup() {
+        QDir(mDossier.path()).removeRecursively();
+        QDir().mkpath(mDossier.path());
+    }
+
+    void theResourceFolderIsTheOverrideOrBesideTheExecutable() {
+        QCOMPARE(Ressources::Dossier(), QFileInfo(mDossier.path()).absoluteFilePath());
+        qputenv("VALDRIME_RESOURCES", mDossier.filePath("absent").toUtf8());
+        QCOMPARE(Ressources::Dossier(), QString());
+        QCOMPARE(Ressources::Fichier("iCD.png"), QString());
+        qunsetenv("VALDRIME_RESOURCES");
+        const QString attendu =
+            QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../Resources");
+        QCOMPARE(Ressources::Dossier(), QFileInfo(attendu).isDir() ? attendu : QString());
+    }
+
+    void aLoadedPictureIsSharedAndNeverReadAgain() {
+        Ecrire("iDealer.png");
+        const auto premier = iDealer();
+        QVERIFY(premier);
+        QVERIFY(QFile::remove(mDossier.filePath("iDealer.png")));
+        QCOMPARE(iDealer().get(), premier.get());
+    }
+
+    void aMissingPictureIsTriedAgainUntilItLoads() {
+        QVERIFY(!iRound());
+        QVERIFY(!iRound());
+        Ecrire("iRound.png");
+        const auto charge = iRound();
+        QVERIFY(charge);
+        QCOMPARE(charge->size(), QSize(4, 4));
+    }
+
+    void anUnreadableFileGivesNothing() {
+        QFile f(mDossier.filePath("iOr.png"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a picture");
+        f.close();
+        QVERIFY(!iOr());
+    }
+
+    void everyAccessorReadsItsExactFileName() {
+        using Accesseur = std::shared_ptr<const QImage> (*)();
+        const std::pair<Accesseur, const char*> table[] = {
+            {iIcon256, "Icon Gluvet 0256h.png"},
+            {iAProposOff, "iAProposOff.png"},
+            {iAProposOn, "iAProposOn.png"},
+            {iAvecSonOn, "iAvecSonOn.png"},
+            {iAvecSonOff, "iAvecSonOff.png"},
+            {iDealer, "iDealer.png"},
+            {iJoueursOff, "iJoueursOff.png"},
+            {iJoueursOn, "iJoueursOn.png"},
+            {iLivreOn, "iLivreOn.png"},
+            {iLivreOff, "iLivreOff.png"},
+            {iPreferences, "iPreferences.png"},
+            {iPreferencesOn, "iPreferencesOn.png"},
+            {iPreferencesOff, "iPreferencesOff.png"},
+            {iRound, "iRound.png"},
+            {iSansSonOff, "iSansSonOff.png"},
+            {iSansSonOn, "iSansSonOn.png"},
+            {iStatOff, "iStatOff.png"},
+            {iStatOn, "iStatOn.png"},
+            {iTopOff, "iTopOff.png"},
+            {iTopOn, "iTopOn.png"},
+            {iCD, "iCD.png"},
+            {iCFA, "iCFA.png"},
+            {iCFC, "iCFC.png"},
+            {iCFM, "iCFM.png"},
+            {iCFN, "iCFN.png"},
+            {iOr, "iOr.png"},
+            {iBronze, "iBronze.png"},
+            {iArgent, "iArgent.png"},
+            {iSupprimerOff, "iSupprimerOff.png"},
+            {iSupprimerOn, "iSupprimerOn.png"},
+            {iValiderOff, "iValiderOff.png"},
+            {iValiderOn, "iValiderOn.png"},
+        };
+        QCOMPARE(std::size(table), size_t(32));
+        // A near miss of the name (another case, one blank) must not be taken for the file.
+        Ecrire("icfa.png");
+        Ecrire("Icon Gluvet 0256H.png");
+        Ecrire("Icon Gluvet 0256h.png.png");
+        QVERIFY(!iCFA());
+        QVERIFY(!iIcon256());
+        for (int i = 0; i < 32; ++i)
+            Ecrire(table[i].second, QImage(i + 1, 1, QImage::Format_ARGB32));
+        for (int i = 0; i < 32; ++i) {
+            const auto img = table[i].first();
+            QVERIFY2(img, table[i].second);
+            QCOMPARE(img->width(), i + 1);
+        }
+    }
+
+    void cutsTakeTheRightCell_data() {
+        QTest::addColumn<QSize>("feuille");
+        QTest::addColumn<QPoint>("grille");
+        QTest::addColumn<QPoint>("cellule");
+        QTest::addColumn<QRect>("source");
+        QTest::newRow("back 3 of 8x1")
+            << QSize(2160, 412) << QPoint(8, 1) << QPoint(3, 1) << QRect(540, 0, 270, 412);
+        QTest::newRow("7 of hearts")
+            << QSize(2160, 1648) << QPoint(8, 4) << QPoint(8, 4) << QRect(1890, 1236, 270, 412);
+        QTest::newRow("10 of spades")
+            << QSize(2160, 1648) << QPoint(8, 4) << QPoint(1, 1) << QRect(0, 0, 270, 412);
+        QTest::newRow("2165 wide, fraction dropped")
+            << QSize(2165, 412) << QPoint(8, 1) << QPoint(8, 1) << QRect(1890, 0, 270, 412);
+        QTest::newRow("one cell is the sheet")
+            << QSize(9, 7) << QPoint(1, 1) << QPoint(1, 1) << QRect(0, 0, 9, 7);
+    }
+    void cutsTakeTheRightCell() {
+        QFETCH(QSize, feuille);
+        QFETCH(QPoint, grille);
+        QFETCH(QPoint, cellule);
+        QFETCH(QRect, source);
+        const auto sheet = std::make_shared<const QImage>(
+            Feuille(feuille.width(), feuille.height(), grille.x(), grille.y()));
+        const auto cut =
+            Utilites::Decouper(sheet, cellule.x(), cellule.y(), grille.x(), grille.y());
+        QVERIFY(cut);
+        QCOMPARE(cut->size(), source.size());
+        QCOMPARE(*cut, sheet->copy(source));
+        QCOMPARE(cut->pixelColor(0, 0), CouleurCellule(cellule.x(), cellule.y()));
+        QCOMPARE(cut->pixelColor(cut->width() - 1, cut->height() - 1),
+                 CouleurCellule(cellule.x(), cellule.y()));
+    }
+
+    void theFacePreviewTensComeInSuitOrder() {
+        Ecrire("iCFC.png", Feuille(2160, 1648, 8, 4));
+        for (int suit = 1; suit <= 4; ++suit) {
+            const auto dix = Utilites::Decouper(iCFC(), 1, suit, 8, 4);
+            QVERIFY(dix);
+            QCOMPARE(dix->pixelColor(135, 206), CouleurCellule(1, suit));
+        }
+    }
+
+    void impossibleCutsGiveNothing_data() {
+        QTest::addColumn<bool>("feuille");
+        QTest::addColumn<int>("colonne");
+        QTest::addColumn<int>("rangee");
+        QTest::addColumn<int>("colonnes");
+        QTest::addColumn<int>("rangees");
+        QTest::newRow("no sheet") << false << 1 << 1 << 8 << 1;
+        QTest::newRow("no columns") << true << 1 << 1 << 0 << 1;
+        QTest::newRow("negative rows") << true << 1 << 1 << 8 << -4;
+        QTest::newRow("column 0 (back not loaded yet)") << true << 0 << 1 << 8 << 1;
+        QTest::newRow("column past the grid") << true << 9 << 1 << 8 << 1;
+        QTest::newRow("row past the grid") << true << 1 << 5 << 8 << 4;
+        QTest::newRow("row 0") << true << 1 << 0 << 8 << 4;
+        QTest::newRow("cells thinner than a pixel") << true << 1 << 1 << 10000 << 1;
+    }
+    void impossibleCutsGiveNothing() {
+        QFETCH(bool, feuille);
+        QFETCH(int, colonne);
+        QFETCH(int, rangee);
+        QFETCH(int, colonnes);
+        QFETCH(int, rangees);
+        const auto sheet =
+            feuille ? std::make_shared<const QImage>(Feuille(2160, 1648, 8, 4)) : nullptr;
+        QVERIFY(!Utilites::Decouper(sheet, colonne, rangee, colonnes, rangees));
+        QVERIFY(!Utilites::Decouper(std::make_shared<const QImage>(), 1, 1, 8, 1));
+    }
+
+    void aCutIsANewPictureAndLeavesTheSheetAlone() {
+        const auto sheet = std::make_shared<const QImage>(Feuille(80, 40, 8, 4));
+        const QImage avant = *sheet;
+        auto cut = Utilites::Decouper(sheet, 2, 2, 8, 4);
+        QVERIFY(cut);
+        cut->fill(Qt::white);
+        QCOMPARE(*sheet, avant);
+        QVERIFY(Utilites::Decouper(sheet, 2, 2, 8, 4).get() != cut.get());
+    }
+};
+
+QTEST_MAIN(TestImages)
+#include "test_images.moc"
