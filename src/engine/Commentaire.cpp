@@ -1,5 +1,6 @@
 #include "engine/Moteur.h"
 
+#include "core/BaseJoueurs.h"
 #include "core/Jeu.h"
 #include "core/Localisation.h"
 
@@ -38,6 +39,12 @@ QString LigneResultats(int pointsOrdi, int pointsJoueur) {
     const bool ordiGagne = pointsJoueur < pointsOrdi;
     return Localisation::kResultats() + QStringLiteral(" :  ") + (ordiGagne ? ordi : joueur) +
            QStringLiteral("   ") + e.CST + QStringLiteral("   ") + (ordiGagne ? joueur : ordi);
+}
+
+void SQLEnregistrerPartie() {
+    const EtatJeu& e = Jeu().Etat();
+    // Whole points only: the leftover thirds were never shown to anyone.
+    Utilites::SQLEnregistrerPartie(e.IDJ, e.TPJ / 3, e.TPO / 3);
 }
 
 } // namespace Moteur

@@ -97,11 +97,8 @@ int IA_1GluvetPremiere(int choix) {
 int IA_2GluvetPremiere(int choix) {
     if (choix != -1)
         return choix;
-    const EtatJeu& e = Etat();
-    if (e.CJJ < 0 || e.CJJ > 15 || !e.CarteJoueur[static_cast<std::size_t>(e.CJJ)])
-        return -1;
-    int c = e.CarteJoueur[static_cast<std::size_t>(e.CJJ)]->CC;
-    if (c < 1 || c > 4)
+    int c = CarteMenee().c;
+    if (c == 0)
         return -1;
     if (Compteur(c) == 0)
         Compteur(c) = IA__TroisMinCartesGluvetOrdi(c);

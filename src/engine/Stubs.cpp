@@ -1,5 +1,0 @@
-#include "engine/Moteur.h"
-
-namespace Moteur {
-void SQLEnregistrerPartie() {}
-} // namespace Moteur

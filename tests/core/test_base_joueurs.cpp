@@ -1,0 +1,465 @@
+#include "core/BaseJoueurs.h"
+#include "core/ConnexionPList.h"
+#include "core/Installation.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <thread>
+#include <unistd.h>
+
+using namespace Utilites;
+
+namespace {
+
+const QByteArray kCle = "Tk9-rW2pQ7xLm4z";
+
+QByteArray Contenu(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Ecrire(const QString& chemin, const QByteArray& octets) {
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(octets);
+}
+
+// A statement run straight on the file, for setting up what the routines must cope with.
+bool Directement(const char* sql, const QString& texte = QString()) {
+    auto c = BaseJoueurs::Connexion::Ouvrir();
+    if (!c)
+        return false;
+    BaseJoueurs::Requete r(*c, sql);
+    if (!texte.isNull())
+        r.Lier(1, texte);
+    return r.Terminer();
+}
+
+int Compter(const char* sql) {
+    auto c = BaseJoueurs::Connexion::Ouvrir();
+    if (!c)
+        return -1;
+    BaseJoueurs::Requete r(*c, sql);
+    return r.Ligne() ? int(r.Entier(0)) : -1;
+}
+
+void Profil(int noj, const QString& prenom = "Ada", const QString& nom = "Byron") {
+    SQLEnregistrerJoueur(noj, prenom, nom, 1, 1, true, false, "&c99330000", true, true, 100, 50);
+}
+
+// Every reader and writer, on a database that cannot be used: the readers give their defaults,
+// the writers leave the file as it was, and no file appears where there was none.
+void RienNeBouge(const QString& chemin, bool creer = true) {
+    const bool existait = QFileInfo::exists(chemin);
+    const QByteArray avant = Contenu(chemin);
+    if (creer)
+        SQLCreerPList("Ada", "Byron");
+    QCOMPARE(SQLLireChainePList(0, "FEC"), QString());
+    QCOMPARE(SQLLireEntierPList(0, "VES"), 0);
+    QCOMPARE(SQLLireBooleenPList(0, "SP"), false);
+    QVERIFY(!SQLLireSessions().has_value());
+    QVERIFY(!SQLLireStatistiques().has_value());
+    QVERIFY(!SQLLireClassement().has_value());
+    SQLEnregistrerPList(0, "VES", 7);
+    SQLEnregistrerPList(0, "SP", false);
+    SQLEnregistrerJoueur(4, "Eve", "Moss", 2, 2, false, true, "&c00000000", false, false, 3, 4);
+    SQLEnregistrerPartie(0, 32, 12);
+    SQLSupprimerJoueur(0);
+    QCOMPARE(QFileInfo::exists(chemin), existait);
+    QCOMPARE(Contenu(chemin), avant);
+}
+
+} // namespace
+
+class TestBaseJoueurs : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> mTmp;
+    QString mDossier, mFichier;
+
+private slots:
+    void init() {
+        mTmp = std::make_unique<QTemporaryDir>();
+        mDossier = mTmp->filePath("share/Valdrime");
+        mFichier = mDossier + "/PList";
+        qputenv("VALDRIME_DATA_DIR", mDossier.toUtf8());
+        qputenv("VALDRIME_DATABASE_KEY", kCle);
+    }
+    void cleanup() { mTmp.reset(); }
+
+    void theFirstStartCreatesFolderFileTablesAndProfileZero() {
+        SQLCreerPList("Ada", "Byron");
+        QCOMPARE(BaseJoueurs::Fichier(), mFichier);
+        QCOMPARE(QFileInfo(mDossier).permissions() & 0x0777, QFileDevice::Permissions(0x0700));
+        QCOMPARE(QFileInfo(mFichier).permissions() & 0x0777, QFileDevice::Permissions(0x0600));
+        const QByteArray octets = Contenu(mFichier);
+        QVERIFY(!octets.startsWith(QByteArray("SQLite format 3\0", 16)));
+        QVERIFY(!octets.contains("Byron"));
+        QVERIFY(!octets.contains("CREATE TABLE"));
+
+        const auto sessions = SQLLireSessions();
+        QVERIFY(sessions.has_value());
+        QCOMPARE(sessions->size(), size_t(1));
+        const LigneSessions& p = sessions->front();
+        QCOMPARE(p.NOJ, 0);
+        QCOMPARE(p.PJ, QString("Ada"));
+        QCOMPARE(p.NJ, QString("Byron"));
+        QCOMPARE(p.CND, 1);
+        QCOMPARE(p.CNF, 1);
+        QCOMPARE(p.CSV, true);
+        QCOMPARE(p.ECJ, false);
+        QCOMPARE(p.FEC, QString("&c99330000"));
+        QCOMPARE(p.SP, true);
+        QCOMPARE(p.SA, true);
+        QCOMPARE(p.VES, 100);
+        QCOMPARE(p.VA, 50);
+        QCOMPARE(SQLLireChainePList(0, "FEC"), QString("&c99330000"));
+        QCOMPARE(Compter("SELECT typeof(FEC) = 'text' FROM Sessions"), 1);
+        const auto stats = SQLLireStatistiques();
+        QVERIFY(stats.has_value());
+        QVERIFY(stats->empty());
+
+        SQLCreerPList("Someone", "Else");
+        QCOMPARE(Contenu(mFichier), octets);
+    }
+
+    void theFileIsPlainSqlcipher3WithThePassphrase() {
+        // The connections hand over the derived key; the file must still open the standard
+        // way, with the passphrase and SQLCipher 3's defaults, so another version reads it.
+        SQLCreerPList("Ada", "Byron");
+        sqlite3* base = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(mFichier), &base, SQLITE_OPEN_READONLY, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_key(base, kCle.constData(), int(kCle.size())), SQLITE_OK);
+        sqlite3_stmt* stmt = nullptr;
+        QCOMPARE(
+            sqlite3_prepare_v2(base, "SELECT PJ FROM Sessions WHERE NOJ = 0", -1, &stmt, nullptr),
+            SQLITE_OK);
+        QCOMPARE(sqlite3_step(stmt), SQLITE_ROW);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))),
+                 QByteArray("Ada"));
+        sqlite3_finalize(stmt);
+        sqlite3_close(base);
+    }
+
+    void pbkdf2MatchesTheStandardVectors() {
+        QCOMPARE(BaseJoueurs::Pbkdf2Sha1("password", "salt", 1, 20).toHex(),
+                 QByteArray("0c60c80f961f0e71f3a9b524af6012062fe037a6"));
+        QCOMPARE(BaseJoueurs::Pbkdf2Sha1("password", "salt", 4096, 20).toHex(),
+                 QByteArray("4b007901b765489abead49d926f721d065a429c1"));
+        QCOMPARE(BaseJoueurs::Pbkdf2Sha1("passwordPASSWORDpassword",
+                                         "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096, 25)
+                     .toHex(),
+                 QByteArray("3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038"));
+    }
+
+    void yesNoValuesReadTheSameInEveryStoredForm_data() {
+        QTest::addColumn<QString>("forme"); // SQL literal stored in SP
+        QTest::addColumn<bool>("attendu");
+        QTest::newRow("'True'") << "'True'" << true;
+        QTest::newRow("'False'") << "'False'" << false;
+        QTest::newRow("'TRUE'") << "'TRUE'" << true;
+        QTest::newRow("'false'") << "'false'" << false;
+        QTest::newRow("1") << "1" << true;
+        QTest::newRow("0") << "0" << false;
+        QTest::newRow("'1'") << "'1'" << true;
+        QTest::newRow("NULL") << "NULL" << false;
+        QTest::newRow("'maybe'") << "'maybe'" << false;
+    }
+    void yesNoValuesReadTheSameInEveryStoredForm() {
+        QFETCH(QString, forme);
+        QFETCH(bool, attendu);
+        SQLCreerPList("Ada", "Byron");
+        QVERIFY(Directement(("UPDATE Sessions SET SP = " + forme + " WHERE NOJ = 0").toUtf8()));
+        QCOMPARE(SQLLireBooleenPList(0, "SP"), attendu);
+        QCOMPARE(SQLLireSessions()->front().SP, attendu);
+    }
+
+    void settingsWrittenOneAtATimeReadBack() {
+        SQLCreerPList("Ada", "Byron");
+        Profil(2);
+        // The insert's form.
+        QCOMPARE(SQLLireBooleenPList(2, "CSV"), true);
+        QCOMPARE(SQLLireBooleenPList(2, "ECJ"), false);
+        // The update's form, and the integer and text readers on the same row.
+        SQLEnregistrerPList(2, "SP", false);
+        SQLEnregistrerPList(2, "ECJ", true);
+        SQLEnregistrerPList(2, "VES", 75);
+        SQLEnregistrerPList(2, "CND", 8);
+        SQLEnregistrerPList(2, "FEC", QString("&c12345600"));
+        QCOMPARE(SQLLireBooleenPList(2, "SP"), false);
+        QCOMPARE(SQLLireChainePList(2, "SP"), QString("False"));
+        QCOMPARE(SQLLireBooleenPList(2, "ECJ"), true);
+        QCOMPARE(SQLLireEntierPList(2, "VES"), 75);
+        QCOMPARE(SQLLireChainePList(2, "VES"), QString("75"));
+        QCOMPARE(SQLLireEntierPList(2, "CND"), 8);
+        QCOMPARE(SQLLireChainePList(2, "FEC"), QString("&c12345600"));
+        // Profile 0 is untouched.
+        QCOMPARE(SQLLireEntierPList(0, "VES"), 100);
+        QCOMPARE(SQLLireBooleenPList(0, "SP"), true);
+    }
+
+    void textsAreStoredVerbatim() {
+        SQLCreerPList("O'Brien", "Robert'); DROP TABLE Sessions;--");
+        const QString piege = "&c'); UPDATE Sessions SET VES = 1;--";
+        SQLEnregistrerPList(0, "FEC", piege);
+        QCOMPARE(SQLLireChainePList(0, "FEC"), piege);
+        QCOMPARE(SQLLireEntierPList(0, "VES"), 100);
+        const auto s = SQLLireSessions();
+        QCOMPARE(s->size(), size_t(1));
+        QCOMPARE(s->front().PJ, QString("O'Brien"));
+        QCOMPARE(s->front().NJ, QString("Robert'); DROP TABLE Sessions;--"));
+        Profil(5, QString::fromUtf8("Zoë"), QString::fromUtf8("Ñandú 👤"));
+        QCOMPARE(SQLLireSessions()->back().NJ, QString::fromUtf8("Ñandú 👤"));
+    }
+
+    void onlyTheNineSettingsAndPlainValuesAreAccepted_data() {
+        QTest::addColumn<QString>("colonne");
+        QTest::addColumn<QVariant>("valeur");
+        QTest::newRow("player number") << "NOJ" << QVariant(5);
+        QTest::newRow("family name") << "NJ" << QVariant("Eve");
+        QTest::newRow("first name") << "PJ" << QVariant("Eve");
+        QTest::newRow("other case") << "ves" << QVariant(5);
+        QTest::newRow("statement in the name") << "VES = 1; DROP TABLE Sessions; --" << QVariant(5);
+        QTest::newRow("empty") << "" << QVariant(5);
+        QTest::newRow("a real number") << "VES" << QVariant(3.5);
+        QTest::newRow("no value") << "VES" << QVariant();
+        QTest::newRow("a list") << "FEC" << QVariant(QStringList{"a"});
+    }
+    void onlyTheNineSettingsAndPlainValuesAreAccepted() {
+        QFETCH(QString, colonne);
+        QFETCH(QVariant, valeur);
+        SQLCreerPList("Ada", "Byron");
+        const QByteArray avant = Contenu(mFichier);
+        const QString lu = SQLLireChainePList(0, colonne);
+        SQLEnregistrerPList(0, colonne, valeur);
+        QCOMPARE(Contenu(mFichier), avant);
+        QCOMPARE(SQLLireChainePList(0, colonne), lu);
+        if (!EstColonneReglage(colonne)) { // refused names read nothing either
+            QCOMPARE(lu, QString());
+            QCOMPARE(SQLLireEntierPList(0, colonne), 0);
+            QCOMPARE(SQLLireBooleenPList(0, colonne), false);
+        }
+        QCOMPARE(SQLLireSessions()->size(), size_t(1));
+    }
+
+    void theNineSettingNames() {
+        for (const char* c : {"CND", "CNF", "CSV", "ECJ", "FEC", "SP", "SA", "VES", "VA"})
+            QVERIFY2(EstColonneReglage(c), c);
+    }
+
+    void aMissingOrDoubledRowGivesTheDefaults() {
+        SQLCreerPList("Ada", "Byron");
+        QCOMPARE(SQLLireEntierPList(7, "VES"), 0);
+        SQLEnregistrerPList(7, "VES", 9);
+        QCOMPARE(Compter("SELECT count(*) FROM Sessions"), 1);
+        // A second insert of a number in use is refused...
+        Profil(0, "Twin", "Zero");
+        QCOMPARE(Compter("SELECT count(*) FROM Sessions WHERE NOJ = 0"), 1);
+        QCOMPARE(SQLLireSessions()->front().PJ, QString("Ada"));
+        // ...and rows doubled by another hand read as no row at all.
+        QVERIFY(Directement("INSERT INTO Sessions SELECT * FROM Sessions"));
+        QCOMPARE(SQLLireEntierPList(0, "VES"), 0);
+        QCOMPARE(SQLLireChainePList(0, "FEC"), QString());
+        QCOMPARE(SQLLireBooleenPList(0, "SP"), false);
+    }
+
+    void deletingAProfileTakesItsGamesAndNothingElse() {
+        SQLCreerPList("Ada", "Byron");
+        Profil(2);
+        Profil(3);
+        SQLEnregistrerPartie(2, 33, 20);
+        SQLEnregistrerPartie(3, 32, 10);
+        SQLEnregistrerPartie(3, 12, 35);
+        SQLSupprimerJoueur(3);
+        const auto s = SQLLireSessions();
+        QCOMPARE(s->size(), size_t(2));
+        QCOMPARE(s->at(0).NOJ, 0);
+        QCOMPARE(s->at(1).NOJ, 2);
+        QCOMPARE(SQLLireStatistiques()->size(), size_t(1));
+        Profil(3, "New", "Three");
+        QVERIFY(SQLLireStatistiques(3)->empty());
+        QCOMPARE(SQLLireStatistiques(2)->size(), size_t(1));
+        SQLSupprimerJoueur(8); // no such row: nothing changes
+        QCOMPARE(SQLLireSessions()->size(), size_t(3));
+    }
+
+    void aDeletionIsWholeOrNothing() {
+        SQLCreerPList("Ada", "Byron");
+        Profil(3);
+        QVERIFY(Directement("DROP TABLE Statistiques"));
+        SQLSupprimerJoueur(3); // the second delete fails, so the first is undone
+        QCOMPARE(SQLLireSessions()->size(), size_t(2));
+    }
+
+    void finishedGamesAreRecordedWithTheirTime() {
+        SQLCreerPList("Ada", "Byron");
+        Profil(1);
+        SQLEnregistrerPartie(0, 33, 21, QDateTime(QDate(2026, 3, 4), QTime(7, 5, 9)));
+        SQLEnregistrerPartie(1, 12, 40, QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)));
+        SQLEnregistrerPartie(0, 35, 34, QDateTime(QDate(2027, 1, 1), QTime(0, 0, 0)));
+        const auto zero = SQLLireStatistiques(0);
+        QCOMPARE(zero->size(), size_t(2));
+        QCOMPARE(zero->at(0).RJ, 33);
+        QCOMPARE(zero->at(0).RO, 21);
+        QCOMPARE(zero->at(0).DH, QString("2026-03-04 07:05:09"));
+        const auto rang = SQLLireClassement();
+        QCOMPARE(rang->size(), size_t(3));
+        QCOMPARE(rang->at(0).RJ, 35);
+        QCOMPARE(rang->at(1).RJ, 33);
+        QCOMPARE(rang->at(2).NOJ, 1);
+        QCOMPARE(rang->at(2).DH, QString("2026-12-31 23:59:59"));
+    }
+
+    void unusableFilesAreLeftAsTheyAre_data() {
+        QTest::addColumn<QString>("genre");
+        QTest::newRow("another key") << "key";
+        QTest::newRow("random bytes") << "random";
+        QTest::newRow("plain SQLite file") << "plain";
+        QTest::newRow("truncated to 10 bytes") << "short";
+        QTest::newRow("empty file") << "empty";
+        QTest::newRow("first page only") << "page";
+    }
+    void unusableFilesAreLeftAsTheyAre() {
+        QFETCH(QString, genre);
+        QVERIFY(QDir().mkpath(mDossier));
+        if (genre == "key" || genre == "short" || genre == "page") {
+            if (genre == "key")
+                qputenv("VALDRIME_DATABASE_KEY", "another-key-123");
+            SQLCreerPList("Ada", "Byron");
+            Profil(1);
+            SQLEnregistrerPartie(1, 2, 3);
+            qputenv("VALDRIME_DATABASE_KEY", kCle);
+            if (genre != "key") // cut inside the salt, or after the first page
+                Ecrire(mFichier, Contenu(mFichier).left(genre == "short" ? 10 : 1024));
+        } else if (genre == "random") {
+            QByteArray bruit(8192, '\0');
+            for (qsizetype i = 0; i < bruit.size(); ++i)
+                bruit[i] = char((i * 7919 + 13) % 251);
+            Ecrire(mFichier, bruit);
+        } else if (genre == "plain") {
+            sqlite3* base = nullptr;
+            sqlite3_open(QFile::encodeName(mFichier), &base);
+            sqlite3_exec(base,
+                         "CREATE TABLE Sessions (NOJ integer, PJ string, NJ string, CND integer, "
+                         "CNF integer, CSV boolean, ECJ boolean, FEC integer, SP boolean, SA "
+                         "boolean, VES integer, VA integer); INSERT INTO Sessions VALUES (0, 'A', "
+                         "'B', 1, 1, 1, 0, 'x', 1, 1, 100, 50)",
+                         nullptr, nullptr, nullptr);
+            sqlite3_close(base);
+        } else if (genre == "empty") {
+            Ecrire(mFichier, {});
+        }
+        RienNeBouge(mFichier);
+    }
+
+    void withoutAKeyNothingIsEverWritten() {
+        qputenv("VALDRIME_DATABASE_KEY", "");
+        QCOMPARE(Installation::CleBase(), QString());
+        RienNeBouge(mFichier);
+        QVERIFY(!QFileInfo::exists(mFichier));
+        // An existing database is not opened without its key either.
+        qputenv("VALDRIME_DATABASE_KEY", kCle);
+        SQLCreerPList("Ada", "Byron");
+        qputenv("VALDRIME_DATABASE_KEY", "");
+        RienNeBouge(mFichier);
+    }
+
+    void aMissingOrUnmakeableFolderIsSurvived() {
+        // Missing: only SQLCreerPList makes it.
+        RienNeBouge(mFichier, false);
+        QVERIFY(!QFileInfo::exists(mDossier));
+        // A folder that cannot be made, whoever runs the tests.
+        Ecrire(mTmp->filePath("plainfile"), "x");
+        qputenv("VALDRIME_DATA_DIR", mTmp->filePath("plainfile/Valdrime").toUtf8());
+        RienNeBouge(mTmp->filePath("plainfile/Valdrime/PList"));
+        // PList being a folder.
+        qputenv("VALDRIME_DATA_DIR", mDossier.toUtf8());
+        QVERIFY(QDir().mkpath(mFichier));
+        SQLCreerPList("Ada", "Byron");
+        QVERIFY(QFileInfo(mFichier).isDir());
+        QVERIFY(!SQLLireSessions().has_value());
+    }
+
+    void aReadOnlyFolderKeepsTheStoredData() {
+        if (geteuid() == 0)
+            QSKIP("file permissions do not bind the superuser");
+        SQLCreerPList("Ada", "Byron");
+        QVERIFY(QFile::setPermissions(mDossier, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        SQLEnregistrerPList(0, "VES", 3);
+        SQLSupprimerJoueur(0);
+        QCOMPARE(SQLLireEntierPList(0, "VES"), 100);
+        QVERIFY(QFile::setPermissions(mDossier, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner));
+    }
+
+    void aCreationThatFailsLeavesNoFile() {
+        // A folder where the journal must go makes the creating transaction fail after the
+        // file has appeared: the half-made file must go again.
+        QVERIFY(QDir().mkpath(mFichier + "-journal"));
+        SQLCreerPList("Ada", "Byron");
+        QVERIFY(!QFileInfo::exists(mFichier));
+        QVERIFY(QDir(mFichier + "-journal").removeRecursively());
+        SQLCreerPList("Ada", "Byron");
+        QCOMPARE(SQLLireSessions()->size(), size_t(1));
+    }
+
+    void aHeldLockIsWaitedFor() {
+        SQLCreerPList("Ada", "Byron");
+        auto autre = BaseJoueurs::Connexion::Ouvrir();
+        QVERIFY(autre);
+        QVERIFY(autre->Executer("BEGIN IMMEDIATE"));
+        std::thread liberer([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            autre->Executer("COMMIT");
+        });
+        SQLEnregistrerPList(0, "VES", 42);
+        liberer.join();
+        QCOMPARE(SQLLireEntierPList(0, "VES"), 42);
+    }
+
+    void nomApp_data() {
+        QTest::addColumn<QString>("affiche");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("release") << "valdrime"
+                                 << "Valdrime";
+        QTest::newRow("development") << "Valdrime.debug"
+                                     << "Valdrime";
+        QTest::newRow("capitals") << "VALDRIME"
+                                  << "Valdrime";
+        QTest::newRow("debug inside") << "ValDEBUGdrime"
+                                      << "Valdrime";
+        QTest::newRow("dots") << "val.drime.app"
+                              << "Valdrimeapp";
+    }
+    void nomApp() {
+        QFETCH(QString, affiche);
+        QFETCH(QString, attendu);
+        QCOMPARE(NomApp(affiche), attendu);
+    }
+
+    void theInstallationSettings() {
+        qunsetenv("VALDRIME_DATABASE_KEY");
+        qunsetenv("VALDRIME_WEBSITE");
+        // The shipped settings file: a key of 15 characters and an address.
+        QCOMPARE(Installation::CleBase().size(), 15);
+        QVERIFY(Installation::SiteWeb().startsWith("https://"));
+        qputenv("VALDRIME_WEBSITE", "https://example.net/x");
+        QCOMPARE(Installation::SiteWeb(), QString("https://example.net/x"));
+        qunsetenv("VALDRIME_WEBSITE");
+        // Without the file there is no key at all.
+        const QByteArray ressources = qgetenv("VALDRIME_RESOURCES");
+        qputenv("VALDRIME_RESOURCES", mTmp->path().toUtf8());
+        QCOMPARE(Installation::CleBase(), QString());
+        qputenv("VALDRIME_RESOURCES", ressources);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBaseJoueurs)
+#include "test_base_joueurs.moc"
