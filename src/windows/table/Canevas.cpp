@@ -1,0 +1,35 @@
+#include "windows/table/Canevas.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+Canevas::Canevas(const QString& nom, QWidget* parent) : QWidget(parent) {
+    setObjectName(nom);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void Canevas::paintEvent(QPaintEvent*) {
+    QPainter g(this);
+    if (Paint)
+        Paint(g);
+    else
+        g.fillRect(rect(), palette().color(QPalette::Window));
+}
+
+void Canevas::mouseMoveEvent(QMouseEvent* event) {
+    if (MouseMove) {
+        const QPointF p = event->position();
+        MouseMove(static_cast<int>(p.x()), static_cast<int>(p.y()));
+    }
+}
+
+void Canevas::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && MouseDown) {
+        const QPointF p = event->position();
+        MouseDown(static_cast<int>(p.x()), static_cast<int>(p.y()));
+    }
+    event->accept();
+}

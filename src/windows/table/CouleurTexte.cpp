@@ -1,0 +1,31 @@
+#include "windows/table/CouleurTexte.h"
+
+#include <QRegularExpression>
+
+namespace CouleurTexte {
+
+namespace {
+QString DeuxChiffres(int v) {
+    return QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper();
+}
+} // namespace
+
+QColor CouleurParDefaut() {
+    return QColor(0x99, 0x33, 0x00);
+}
+
+QColor Lire(const QString& texte) {
+    static const QRegularExpression forme(QStringLiteral("^&c([0-9A-Fa-f]{6})(?:[0-9A-Fa-f]{2})?$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = forme.match(texte.trimmed());
+    if (!m.hasMatch())
+        return CouleurParDefaut();
+    return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | m.captured(1).toUInt(nullptr, 16)));
+}
+
+QString Ecrire(const QColor& couleur) {
+    return QStringLiteral("&c") + DeuxChiffres(couleur.red()) + DeuxChiffres(couleur.green()) +
+           DeuxChiffres(couleur.blue()) + QStringLiteral("00");
+}
+
+} // namespace CouleurTexte

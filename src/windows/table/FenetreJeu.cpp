@@ -1,0 +1,245 @@
+#include "windows/table/FenetreJeu.h"
+
+#include "core/Localisation.h"
+#include "core/Sons.h"
+#include "core/Utilites.h"
+#include "engine/Moteur.h"
+#include "opponent/Ordi.h"
+#include "table/Table.h"
+#include "windows/table/Canevas.h"
+#include "windows/table/GeometrieJeu.h"
+#include "windows/table/ZoneCommentaires.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTime>
+
+#include <functional>
+
+namespace {
+
+FenetreJeu* gFenetre = nullptr;
+
+// The window's content: it lays the controls out by hand from the window's geometry rules at
+// every size change, live resizing included.
+class ContenuJeu : public QWidget {
+public:
+    explicit ContenuJeu(QWidget* parent) : QWidget(parent) {}
+    std::function<void()> Resized;
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        if (Resized)
+            Resized();
+    }
+};
+
+constexpr int kPeriodeAnimationsCreation = 20;
+constexpr int kPeriodeAnimationsOuverte = 15;
+
+} // namespace
+
+FenetreJeu::FenetreJeu() {
+    InstallerJeu(this);
+    Layout();
+    CreateControls();
+    OuvrirControles();
+}
+
+FenetreJeu::~FenetreJeu() {
+    mAnimaux.SetMode(Minuterie::Mode::Off);
+    mAnimations.SetMode(Minuterie::Mode::Off);
+    mDelaisActionJeu.SetMode(Minuterie::Mode::Off);
+    if (JeuInstalle() && &Jeu() == this)
+        InstallerJeu(nullptr);
+    if (gFenetre == this)
+        gFenetre = nullptr;
+}
+
+FenetreJeu& FenetreJeu::Instance() {
+    if (!gFenetre) {
+        gFenetre = new FenetreJeu;
+        gFenetre->Event_Open();
+    }
+    return *gFenetre;
+}
+
+void FenetreJeu::Detruire() {
+    delete gFenetre;
+}
+
+void FenetreJeu::Layout() {
+    setObjectName(QStringLiteral("Jeu"));
+    setWindowTitle(Localisation::kValdrime());
+    setFocusPolicy(Qt::StrongFocus);
+    auto* contenu = new ContenuJeu(this);
+    contenu->setObjectName(QStringLiteral("Contenu"));
+    contenu->setMinimumSize(GeometrieJeu::kLargeurMin, GeometrieJeu::kHauteurMin);
+    contenu->setMaximumSize(GeometrieJeu::kLargeurMax, GeometrieJeu::kHauteurMax);
+    contenu->setAutoFillBackground(true);
+    contenu->setFocusPolicy(Qt::NoFocus);
+    contenu->Resized = [this] { PlacerControles(); };
+    mContenu = contenu;
+    setCentralWidget(contenu);
+    AppliquerCouleurTable(QColor(0x99, 0x99, 0x99));
+    resize(GeometrieJeu::kLargeurMin, GeometrieJeu::kHauteurMin);
+}
+
+void FenetreJeu::CreateControls() {
+    mJeu = new Canevas(QStringLiteral("cJeu"), mContenu);
+    mJeu->Paint = [](QPainter& g) { Table::cJeu_Paint(g); };
+    mJeu->MouseMove = [](int x, int y) { Table::cJeu_MouseMove(x, y); };
+    mJeu->MouseDown = [this](int x, int y) { cJeu_MouseDown(x, y); };
+
+    mAnimaux.SetPeriod(1000);
+    mAnimaux.SetAction([] { Table::tAnimaux_Action(); });
+    mAnimations.SetPeriod(kPeriodeAnimationsCreation);
+    mAnimations.SetAction([] { Table::tAnimations_Action(); });
+    mDelaisActionJeu.SetPeriod(1000);
+    mDelaisActionJeu.SetAction([] { Moteur::tDelaisActionJeu_Action(); });
+
+    mBoutons = std::make_unique<BarreBoutons>(mEtat, mContenu);
+    mCommentaires = new ZoneCommentaires(mContenu);
+    mRound = new Canevas(QStringLiteral("cRound"), mContenu);
+    mRound->Paint = [](QPainter& g) { Table::cRound_Paint(g); };
+    connect(cSon(), &BoutonImage::MouseDown, this, [this] { cSon_MouseDown(); });
+    PlacerControles();
+}
+
+void FenetreJeu::OuvrirControles() {
+    mCommentaires->taCommentaires_Open();
+    Moteur::Commenter(Salutation::DeLHeure(QTime::currentTime().hour()));
+}
+
+void FenetreJeu::Event_Open() {
+    InitialiserInterfaceSessions();
+    mEtat.NAD = 14;
+    mEtat.NAR = 8;
+    mEtat.NAZ = 4;
+    mAnimations.SetPeriod(kPeriodeAnimationsOuverte);
+    mEtat.CSH = QStringLiteral("\U0001F464");
+    mEtat.CSO = QStringLiteral("\U0001F5A5");
+    mEtat.CST = QStringLiteral("\u2014");
+    mEtat.CSM = QStringLiteral("\u2715");
+    SQLCreerSessions();
+    // Restoring the maximised window gives a design-size window in the middle of the screen.
+    if (const QScreen* ecran = screen()) {
+        QRect cadre(QPoint(), size());
+        cadre.moveCenter(ecran->availableGeometry().center());
+        move(cadre.topLeft());
+    }
+    showMaximized();
+    activateWindow();
+    setFocus();
+}
+
+void FenetreJeu::PlacerControles() {
+    const GeometrieJeu::Disposition d = GeometrieJeu::Calculer(mContenu->size());
+    mJeu->setGeometry(d.cJeu);
+    mRound->setGeometry(d.cRound);
+    mCommentaires->setGeometry(d.taCommentaires);
+    mBoutons->Placer(d);
+    mJeu->update();
+}
+
+// --- JeuHote plumbing -----------------------------------------------------------------------
+
+int FenetreJeu::LargeurTable() const {
+    return mJeu->width();
+}
+
+int FenetreJeu::HauteurTable() const {
+    return mJeu->height();
+}
+
+void FenetreJeu::RepeindreTable() {
+    mJeu->update();
+}
+
+void FenetreJeu::DefinirCurseurTable(Curseur c) {
+    if (c == mCurseur)
+        return;
+    mCurseur = c;
+    mJeu->setCursor(c == Curseur::Doigt ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void FenetreJeu::RepeindreRound() {
+    mRound->update();
+}
+
+void FenetreJeu::AjouterCommentaire(const QString& texte) {
+    mCommentaires->Ajouter(texte);
+}
+
+void FenetreJeu::ViderCommentaires() {
+    mCommentaires->Vider();
+}
+
+void FenetreJeu::DefinirTitre(const QString& titre) {
+    setWindowTitle(titre);
+}
+
+int FenetreJeu::ReponseMessage(const QString& message, const QString& explication,
+                               const QString& action, const QString& annuler,
+                               const QString& alternative) {
+    return Utilites::ReponseMessage(message, explication, action, annuler, alternative);
+}
+
+void FenetreJeu::JouerSon(bool sp, int n) {
+    Utilites::JouerSon(sp, n);
+}
+
+void FenetreJeu::JouerMusique(bool sp, int n) {
+    Utilites::JouerMusique(sp, n);
+}
+
+void FenetreJeu::StoperMusique() {
+    Utilites::StoperMusique();
+}
+
+void FenetreJeu::JouerAnimal(int n) {
+    Utilites::JouerAnimal(n);
+}
+
+void FenetreJeu::JouerCarteOrdi() {
+    Ordi::JouerCarteOrdi();
+}
+
+void FenetreJeu::AppliquerCouleurTable(const QColor& couleur) {
+    QPalette p = mContenu->palette();
+    p.setColor(QPalette::Window, couleur);
+    mContenu->setPalette(p);
+    if (mCommentaires)
+        mCommentaires->DefinirCouleurFond(couleur);
+}
+
+QColor FenetreJeu::CouleurFenetre() const {
+    return mContenu->palette().color(QPalette::Window);
+}
+
+// --- Events -----------------------------------------------------------------------------------
+
+void FenetreJeu::cJeu_MouseDown(int x, int y) {
+    const int index =
+        mEtat.JEC ? Table::CarteJoueurSousPointeur(x, y) : Table::PremiereTuileSousPointeur(x, y);
+    Moteur::cJeu_MouseDown(index);
+}
+
+void FenetreJeu::keyPressEvent(QKeyEvent* event) {
+    QString touche = event->text();
+    if (event->key() == Qt::Key_Escape)
+        touche = QString(QChar(27));
+    if (!touche.isEmpty())
+        Moteur::Event_KeyDown(touche);
+    event->accept(); // the window takes every key as handled
+}
+
+void FenetreJeu::closeEvent(QCloseEvent* event) {
+    // Closing the table ends the program at once, even mid-game and with other windows open.
+    event->accept();
+    QCoreApplication::quit();
+}

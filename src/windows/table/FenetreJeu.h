@@ -1,0 +1,106 @@
+#pragma once
+
+#include "core/EtatJeu.h"
+#include "core/Jeu.h"
+#include "core/MinuterieQt.h"
+#include "windows/table/BarreBoutons.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class Canevas;
+class ZoneCommentaires;
+
+// The game table window: the program's main window. It owns the game-table state, the three
+// timers and the controls (the table canvas, the round badge, the comment area and the side
+// button bar), shows the player-selection panel between games and loads the chosen profile's
+// settings onto the table when a game starts. The table objects, the rules engine and the
+// computer opponent reach it only through JeuHote.
+class FenetreJeu : public QMainWindow, public JeuHote {
+    Q_OBJECT
+public:
+    // Builds the window: state defaults, window properties, the controls and their open
+    // handlers (the comment area's greeting). Installs itself as the game table.
+    FenetreJeu();
+    ~FenetreJeu() override;
+
+    // The single game table window, built, opened and shown on the first call.
+    static FenetreJeu& Instance();
+    // Destroys the single window, if any (at exit, while the application object lives).
+    static void Detruire();
+
+    // The window's open sequence: the panel's look, animation constants, comment marks, the
+    // player tiles; then the window is shown maximised.
+    void Event_Open();
+
+    // --- JeuHote ---------------------------------------------------------------------------
+    EtatJeu& Etat() override { return mEtat; }
+    int LargeurTable() const override;
+    int HauteurTable() const override;
+    void RepeindreTable() override;
+    void DefinirCurseurTable(Curseur c) override;
+    void RepeindreRound() override;
+    Minuterie& tAnimations() override { return mAnimations; }
+    Minuterie& tDelaisActionJeu() override { return mDelaisActionJeu; }
+    Minuterie& tAnimaux() override { return mAnimaux; }
+    void AjouterCommentaire(const QString& texte) override;
+    void ViderCommentaires() override;
+    void DefinirTitre(const QString& titre) override;
+    int ReponseMessage(const QString& message, const QString& explication, const QString& action,
+                       const QString& annuler, const QString& alternative) override;
+    void JouerSon(bool sp, int n) override;
+    void JouerMusique(bool sp, int n) override;
+    void StoperMusique() override;
+    void JouerAnimal(int n) override;
+    void InitialiserInterfaceSessions() override;
+    void InitialiserInterfaceJeu() override;
+    void DemarrerBruitage() override;
+    void JouerCarteOrdi() override;
+
+    // --- The panel and the profile's settings ---------------------------------------------
+    // Rebuilds the player tiles from the stored profiles (the players window calls it too).
+    void SQLCreerSessions();
+    void ReglerVolumeEffetsSonores(int volume);
+    void ReglerVolumeAnimaux(int volume);
+    void ReglerVolumeMusique(int volume);
+    // Store the card back (face set) in the profile and show it on every card that exists.
+    void ModifierDosCartes(int n);
+    void ModifierFacadesCartes(int n);
+    // The table colour on the window and the comment area (FEC is not changed).
+    void AppliquerCouleurTable(const QColor& couleur);
+    QColor CouleurFenetre() const;
+
+    // --- Controls ----------------------------------------------------------------------------
+    Canevas* cJeu() const { return mJeu; }
+    Canevas* cRound() const { return mRound; }
+    ZoneCommentaires* taCommentaires() const { return mCommentaires; }
+    BarreBoutons& Boutons() { return *mBoutons; }
+    BoutonImage* cSon() const { return mBoutons->Bouton(GeometrieJeu::kSon); }
+    BoutonImage* cPreferences() const { return mBoutons->Bouton(GeometrieJeu::kPreferences); }
+
+    // The sound button's click: switches the main sound and stores it in the profile.
+    bool cSon_MouseDown();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Layout();
+    void CreateControls();
+    void OuvrirControles();
+    void PlacerControles();
+    void cJeu_MouseDown(int x, int y);
+
+    EtatJeu mEtat;
+    MinuterieQt mAnimaux;
+    MinuterieQt mAnimations;
+    MinuterieQt mDelaisActionJeu;
+    QWidget* mContenu = nullptr;
+    Canevas* mJeu = nullptr;
+    Canevas* mRound = nullptr;
+    ZoneCommentaires* mCommentaires = nullptr;
+    std::unique_ptr<BarreBoutons> mBoutons;
+    Curseur mCurseur = Curseur::Fleche;
+};

@@ -1,0 +1,119 @@
+// The profile's settings on the table: the panel's look between games, the chosen profile's
+// settings when a game starts, the volumes, the bird timer and the sound button.
+#include "windows/table/FenetreJeu.h"
+
+#include "core/App.h"
+#include "core/BaseJoueurs.h"
+#include "core/Sons.h"
+#include "table/Carte.h"
+#include "windows/table/Canevas.h"
+#include "windows/table/CouleurTexte.h"
+
+namespace {
+
+constexpr int kPauseAnimauxMin = 5000;
+constexpr int kPauseAnimauxMax = 90000;
+
+// A stored card back or face set outside its range would name a cell that no sheet has.
+int DansPlage(int valeur, int max) {
+    return valeur >= 1 && valeur <= max ? valeur : 1;
+}
+
+} // namespace
+
+void FenetreJeu::InitialiserInterfaceSessions() {
+    mEtat.FEC = CouleurTexte::CouleurParDefaut();
+    AppliquerCouleurTable(mEtat.FEC);
+    mEtat.SP = true;
+    mBoutons->MontrerSon(true, false);
+    mEtat.VES = 100;
+    ReglerVolumeEffetsSonores(100);
+    mAnimaux.SetMode(Minuterie::Mode::Off);
+    ReglerVolumeMusique(100);
+    JouerMusique(mEtat.SP, 1);
+    mBoutons->MontrerPreferencesNeutre();
+    RepeindreTable();
+}
+
+void FenetreJeu::InitialiserInterfaceJeu() {
+    const int j = mEtat.IDJ;
+    mEtat.CND = DansPlage(Utilites::SQLLireEntierPList(j, QStringLiteral("CND")), 8);
+    mEtat.CNF = DansPlage(Utilites::SQLLireEntierPList(j, QStringLiteral("CNF")), 4);
+    mEtat.CSV = Utilites::SQLLireBooleenPList(j, QStringLiteral("CSV"));
+    mEtat.ECJ = Utilites::SQLLireBooleenPList(j, QStringLiteral("ECJ"));
+    mEtat.SP = Utilites::SQLLireBooleenPList(j, QStringLiteral("SP"));
+    mBoutons->MontrerSon(mEtat.SP, false);
+    mEtat.VES = Utilites::SQLLireEntierPList(j, QStringLiteral("VES"));
+    ReglerVolumeEffetsSonores(mEtat.VES);
+    mEtat.SA = Utilites::SQLLireBooleenPList(j, QStringLiteral("SA"));
+    mEtat.VA = Utilites::SQLLireEntierPList(j, QStringLiteral("VA"));
+    ReglerVolumeAnimaux(mEtat.VA);
+    if (mEtat.SP && mEtat.SA)
+        DemarrerBruitage();
+    else
+        mAnimaux.SetMode(Minuterie::Mode::Off); // no bird left over from an earlier arming
+    StoperMusique();
+    mBoutons->MontrerPreferences();
+    mEtat.FEC = CouleurTexte::Lire(Utilites::SQLLireChainePList(j, QStringLiteral("FEC")));
+    AppliquerCouleurTable(mEtat.FEC);
+    RepeindreTable();
+}
+
+void FenetreJeu::ReglerVolumeEffetsSonores(int volume) {
+    Utilites::ReglerVolumeEffetsSonores(volume);
+}
+
+void FenetreJeu::ReglerVolumeAnimaux(int volume) {
+    Utilites::ReglerVolumeAnimaux(volume);
+}
+
+void FenetreJeu::ReglerVolumeMusique(int volume) {
+    Utilites::ReglerVolumeMusique(volume);
+}
+
+void FenetreJeu::DemarrerBruitage() {
+    mAnimaux.SetPeriod(App().Randomizer.InRange(kPauseAnimauxMin, kPauseAnimauxMax));
+    mAnimaux.SetMode(Minuterie::Mode::Single);
+}
+
+void FenetreJeu::ModifierDosCartes(int n) {
+    Utilites::SQLEnregistrerPList(mEtat.IDJ, QStringLiteral("CND"), n);
+    for (int i = 0; i < 16; ++i) {
+        if (mEtat.CarteOrdi[i])
+            mEtat.CarteOrdi[i]->ModifierDos(n);
+        if (mEtat.CarteJoueur[i])
+            mEtat.CarteJoueur[i]->ModifierDos(n);
+    }
+    RepeindreTable();
+}
+
+void FenetreJeu::ModifierFacadesCartes(int n) {
+    Utilites::SQLEnregistrerPList(mEtat.IDJ, QStringLiteral("CNF"), n);
+    for (int i = 0; i < 16; ++i) {
+        if (mEtat.CarteOrdi[i])
+            mEtat.CarteOrdi[i]->ModifierFacade(n);
+        if (mEtat.CarteJoueur[i])
+            mEtat.CarteJoueur[i]->ModifierFacade(n);
+    }
+    RepeindreTable();
+}
+
+bool FenetreJeu::cSon_MouseDown() {
+    if (mEtat.SP) {
+        mEtat.SP = false;
+        StoperMusique();
+        mBoutons->MontrerSon(false, true);
+        mAnimaux.SetMode(Minuterie::Mode::Off);
+    } else {
+        mEtat.SP = true;
+        JouerSon(true, 9);
+        JouerMusique(mEtat.SP, 1);
+        mBoutons->MontrerSon(true, true);
+        // Repeating with the last pause; its first firing re-arms it as a single shot.
+        if (mEtat.SA)
+            mAnimaux.SetMode(Minuterie::Mode::Multiple);
+    }
+    if (mEtat.IDJ >= 0)
+        Utilites::SQLEnregistrerPList(mEtat.IDJ, QStringLiteral("SP"), mEtat.SP);
+    return true;
+}

@@ -1,2 +1,0 @@
-// Placeholder until this library has its first source.
-namespace { [[maybe_unused]] int placeholder_windows_table; }

@@ -1,0 +1,235 @@
+// The game table window as the player meets it: its opening, its layout at any size, the side
+// bar's pictures under the pointer and the sound button.
+#include "JournalSons.h"
+
+#include "core/Images.h"
+#include "core/Localisation.h"
+#include "windows/table/Canevas.h"
+#include "windows/table/FenetreJeu.h"
+#include "windows/table/ZoneCommentaires.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using Mode = Minuterie::Mode;
+
+class TestFenetreJeu : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void ouverture();
+    void salutation();
+    void disposition_data();
+    void disposition();
+    void survolDesBoutons();
+    void survolPreferences();
+    void boutonSonDeuxClics();
+    void boutonSonAvecOiseaux();
+    void boutonSonSansOiseaux();
+
+private:
+    static void Entrer(QWidget* w, bool dessus);
+    std::unique_ptr<JournalSons> mSons;
+    std::unique_ptr<FenetreJeu> mJeu;
+};
+
+void TestFenetreJeu::init() {
+    mSons = std::make_unique<JournalSons>();
+    mJeu = std::make_unique<FenetreJeu>();
+    mJeu->Event_Open();
+}
+
+void TestFenetreJeu::cleanup() {
+    mJeu.reset();
+    mSons.reset();
+}
+
+void TestFenetreJeu::Entrer(QWidget* w, bool dessus) {
+    if (dessus) {
+        QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(w, &e);
+    } else {
+        QEvent e(QEvent::Leave);
+        QCoreApplication::sendEvent(w, &e);
+    }
+}
+
+void TestFenetreJeu::ouverture() {
+    FenetreJeu& j = *mJeu;
+    EtatJeu& e = j.Etat();
+    QCOMPARE(&Jeu(), static_cast<JeuHote*>(&j));
+    QCOMPARE(j.windowTitle(), Localisation::kValdrime());
+    QCOMPARE(j.tAnimations().GetMode(), Mode::Off);
+    QCOMPARE(j.tAnimations().Period(), 15);
+    QCOMPARE(j.tDelaisActionJeu().GetMode(), Mode::Off);
+    QCOMPARE(j.tAnimaux().GetMode(), Mode::Off);
+    QCOMPARE(j.tAnimaux().Period(), 1000);
+    QCOMPARE(e.NAD, 14);
+    QCOMPARE(e.NAR, 8);
+    QCOMPARE(e.NAZ, 4);
+    QCOMPARE(e.CSH, QString::fromUtf8("\xF0\x9F\x91\xA4"));
+    QCOMPARE(e.CSO, QString::fromUtf8("\xF0\x9F\x96\xA5"));
+    QCOMPARE(e.CST, QString::fromUtf8("\xE2\x80\x94"));
+    QCOMPARE(e.CSM, QString::fromUtf8("\xE2\x9C\x95"));
+    // The panel's look.
+    const QColor table(0x99, 0x33, 0x00);
+    QCOMPARE(e.FEC, table);
+    QCOMPARE(j.CouleurFenetre(), table);
+    QCOMPARE(j.taCommentaires()->CouleurFond(), table);
+    QVERIFY(e.SP);
+    QCOMPARE(e.VES, 100);
+    QVERIFY(j.cSon()->ImageActuelle() == &iAvecSonOff);
+    QVERIFY(j.cPreferences()->ImageActuelle() == &iPreferences);
+    QVERIFY(j.isMaximized());
+    // Effects and music at full volume, then the panel music looping.
+    const QStringList& s = mSons->evenements;
+    for (const QString nom : {"S01", "S14", "M01", "M05"})
+        QVERIFY2(s.contains(nom + " volume 100"), qPrintable(nom));
+    QCOMPARE(s.last(), QStringLiteral("M01 boucle"));
+    QVERIFY(s.indexOf("M05 volume 100") < s.indexOf("M01 boucle"));
+}
+
+void TestFenetreJeu::salutation() {
+    const int h = QTime::currentTime().hour();
+    const QString texte = mJeu->taCommentaires()->toPlainText();
+    // The hour may have turned between the window's greeting and this line.
+    QVERIFY2(texte.startsWith(Salutation::DeLHeure(h)) ||
+                 texte.startsWith(Salutation::DeLHeure((h + 23) % 24)),
+             qPrintable(texte));
+    QVERIFY(texte.contains(QString(15, QChar(0x2500))));
+    QVERIFY(mJeu->taCommentaires()->isReadOnly());
+    QCOMPARE(mJeu->taCommentaires()->focusPolicy(), Qt::NoFocus);
+}
+
+void TestFenetreJeu::disposition_data() {
+    QTest::addColumn<QSize>("contenu");
+    QTest::newRow("design") << QSize(800, 600);
+    QTest::newRow("1280x800") << QSize(1280, 800);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
+// The controls follow the window's content at every size; the content never shrinks below the
+// design size.
+void TestFenetreJeu::disposition() {
+    QFETCH(QSize, contenu);
+    FenetreJeu& j = *mJeu;
+    j.showNormal();
+    QWidget* c = j.centralWidget();
+    QCOMPARE(c->minimumSize(), QSize(800, 600));
+    c->resize(contenu); // the content widget lays the controls out on its own size
+    const GeometrieJeu::Disposition d = GeometrieJeu::Calculer(contenu);
+    QCOMPARE(j.cJeu()->geometry(), d.cJeu);
+    QCOMPARE(j.cRound()->geometry(), QRect(0, 0, 96, 128));
+    QCOMPARE(j.taCommentaires()->geometry(), d.taCommentaires);
+    QCOMPARE(j.Boutons().Bouton(GeometrieJeu::kJoueurs)->geometry(), d.boutons[0]);
+    QCOMPARE(j.cSon()->geometry(), d.boutons[GeometrieJeu::kSon]);
+    QCOMPARE(j.Boutons().Bouton(GeometrieJeu::kAPropos)->geometry().bottom() + 1, contenu.height());
+    QCOMPARE(j.LargeurTable(), contenu.width() - 386);
+    QCOMPARE(j.HauteurTable(), contenu.height());
+}
+
+void TestFenetreJeu::survolDesBoutons() {
+    struct Cas {
+        GeometrieJeu::Bouton bouton;
+        BoutonImage::Image repos, survol;
+    };
+    const Cas cas[] = {
+        {GeometrieJeu::kJoueurs, iJoueursOff, iJoueursOn},
+        {GeometrieJeu::kTop, iTopOff, iTopOn},
+        {GeometrieJeu::kStatistiques, iStatOff, iStatOn},
+        {GeometrieJeu::kLivre, iLivreOff, iLivreOn},
+        {GeometrieJeu::kAPropos, iAProposOff, iAProposOn},
+    };
+    for (const Cas& c : cas) {
+        BoutonImage* b = mJeu->Boutons().Bouton(c.bouton);
+        QVERIFY(b->ImageActuelle() == c.repos);
+        QVERIFY(!b->toolTip().isEmpty());
+        Entrer(b, true);
+        QVERIFY(b->ImageActuelle() == c.survol);
+        QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
+        Entrer(b, false);
+        QVERIFY(b->ImageActuelle() == c.repos);
+        QCOMPARE(b->cursor().shape(), Qt::ArrowCursor);
+    }
+    // The sound button's pictures follow the main sound at the moment of the hover.
+    BoutonImage* son = mJeu->cSon();
+    mJeu->Etat().SP = false;
+    Entrer(son, true);
+    QVERIFY(son->ImageActuelle() == &iSansSonOn);
+    Entrer(son, false);
+    QVERIFY(son->ImageActuelle() == &iSansSonOff);
+    mJeu->Etat().SP = true;
+    Entrer(son, true);
+    QVERIFY(son->ImageActuelle() == &iAvecSonOn);
+}
+
+// Without a chosen profile the preferences button ignores the pointer; with one it behaves like
+// the others and leaves its neutral picture for its resting one.
+void TestFenetreJeu::survolPreferences() {
+    BoutonImage* b = mJeu->cPreferences();
+    mJeu->Etat().IDJ = -1;
+    Entrer(b, true);
+    QVERIFY(b->ImageActuelle() == &iPreferences);
+    QCOMPARE(b->cursor().shape(), Qt::ArrowCursor);
+    Entrer(b, false);
+    QVERIFY(b->ImageActuelle() == &iPreferences);
+    mJeu->Etat().IDJ = 2;
+    Entrer(b, true);
+    QVERIFY(b->ImageActuelle() == &iPreferencesOn);
+    QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
+    Entrer(b, false);
+    QVERIFY(b->ImageActuelle() == &iPreferencesOff);
+}
+
+// Off, then on again: the music stops at once, effect 9 sounds once (when switching on) and the
+// panel music starts over; the picture changes under the pointer.
+void TestFenetreJeu::boutonSonDeuxClics() {
+    FenetreJeu& j = *mJeu;
+    j.Etat().SA = false;
+    mSons->evenements.clear();
+    QTest::mouseClick(j.cSon(), Qt::LeftButton);
+    QVERIFY(!j.Etat().SP);
+    QVERIFY(j.cSon()->ImageActuelle() == &iSansSonOn);
+    QCOMPARE(mSons->evenements,
+             (QStringList{"M01 stop", "M02 stop", "M03 stop", "M04 stop", "M05 stop"}));
+    QCOMPARE(j.tAnimaux().GetMode(), Mode::Off);
+
+    mSons->evenements.clear();
+    QTest::mouseClick(j.cSon(), Qt::LeftButton);
+    QVERIFY(j.Etat().SP);
+    QVERIFY(j.cSon()->ImageActuelle() == &iAvecSonOn);
+    QCOMPARE(mSons->Filtrer("S09"), QStringList{"S09 joue"});
+    QCOMPARE(mSons->evenements.last(), QStringLiteral("M01 boucle"));
+    QVERIFY(mSons->evenements.indexOf("S09 joue") < mSons->evenements.indexOf("M01 boucle"));
+    QCOMPARE(j.tAnimaux().GetMode(), Mode::Off); // bird sounds off: the bird timer is left alone
+}
+
+// Switching the sound on with the bird sounds on resumes the birds on the last pause drawn.
+void TestFenetreJeu::boutonSonAvecOiseaux() {
+    FenetreJeu& j = *mJeu;
+    j.Etat().SA = true;
+    j.DemarrerBruitage();
+    const int pause = j.tAnimaux().Period();
+    QVERIFY(pause >= 5000 && pause <= 90000);
+    QCOMPARE(j.tAnimaux().GetMode(), Mode::Single);
+    QVERIFY(j.cSon_MouseDown());
+    QCOMPARE(j.tAnimaux().GetMode(), Mode::Off);
+    QVERIFY(j.cSon_MouseDown());
+    QCOMPARE(j.tAnimaux().GetMode(), Mode::Multiple);
+    QCOMPARE(j.tAnimaux().Period(), pause);
+}
+
+// Never armed: the birds come back on the timer's first period of 1000 ms.
+void TestFenetreJeu::boutonSonSansOiseaux() {
+    FenetreJeu& j = *mJeu;
+    j.Etat().SA = true;
+    j.Etat().SP = false;
+    QVERIFY(j.cSon_MouseDown());
+    QCOMPARE(j.tAnimaux().GetMode(), Mode::Multiple);
+    QCOMPARE(j.tAnimaux().Period(), 1000);
+}
+
+QTEST_MAIN(TestFenetreJeu)
+#include "test_fenetre_jeu.moc"
