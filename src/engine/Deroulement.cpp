@@ -129,6 +129,7 @@ void PreparerRound() {
     Jeu().JouerSon(e.SP, 4);
     QStringList deck;
     BrasserCartes(deck);
+    SignalerPaquet(deck);
     CreerCartes(deck);
     for (int s = 0; s <= 4; ++s) {
         e.GOI[s] = false;
