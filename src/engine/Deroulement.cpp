@@ -127,6 +127,7 @@ void PreparerRound() {
     Jeu().JouerSon(e.SP, 4);
     QStringList deck;
     BrasserCartes(deck);
+    SignalerPaquet(deck);
     CreerCartes(deck);
     e.GOI.fill(false);
     e.GJI.fill(false);
