@@ -1,4 +1,5 @@
 #include "engine/Moteur.h"
+#include "engine/Temoins.h"
 
 #include "core/App.h"
 #include "core/Images.h"
@@ -153,6 +154,7 @@ void ChangerBrasseurEtJouer() {
 }
 
 void VerifierSiFinDePartie() {
+    SignalerFinDeRound();
     const EtatJeu& e = Jeu().Etat();
     const int a = e.TPO / 3;
     const int b = e.TPJ / 3;
