@@ -133,7 +133,7 @@ void TestPartieFenetre::echapInterrompt() {
     QCOMPARE(mJeu->tDelaisActionJeu().GetMode(), Mode::Off);
     QCOMPARE(mJeu->tAnimaux().GetMode(), Mode::Off);
     QCOMPARE(e.FEC, CouleurTexte::CouleurParDefaut());
-    QCOMPARE(mSons->evenements.last(), QStringLiteral("M01 boucle"));
+    QCOMPARE(mSons->Dernier(), QStringLiteral("M01 boucle"));
     QVERIFY(mJeu->taCommentaires()->toPlainText().contains(Localisation::kLaPartieAnnulee()));
 }
 
