@@ -38,8 +38,7 @@ int PrendreCarteGluvet(int s) {
 
 void AnnoncerGluvet() {
     EtatJeu& e = Etat();
-    Moteur::Commenter(e.CSO + QStringLiteral("  ") + e.CST + QStringLiteral("  ") +
-                      Localisation::kUneGluvet());
+    Moteur::Commenter(Moteur::LigneGluvet(false));
     e.Message[4] =
         std::make_shared<Texte>(9, 6, Localisation::kUneGluvet().toUpper(), 14.0, App().PC2);
     Jeu().JouerSon(e.SP, 11);

@@ -1,0 +1,151 @@
+#include "ResourceFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QTest>
+#include <QUrl>
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace ressources_test;
+
+namespace {
+
+// What the game needs to know of a WAV file, read from its own header.
+struct Wav {
+    bool valide = false;
+    int format = 0, canaux = 0, frequence = 0, bits = 0;
+    std::vector<int16_t> echantillons; // first channel only
+
+    double duree() const { return frequence ? double(echantillons.size()) / frequence : 0; }
+    int crete() const {
+        int p = 0;
+        for (int16_t v : echantillons)
+            p = std::max(p, std::abs(int(v)));
+        return p;
+    }
+};
+
+uint32_t lire32(const QByteArray& b, int at) {
+    return uint8_t(b[at]) | uint8_t(b[at + 1]) << 8 | uint8_t(b[at + 2]) << 16 |
+           uint32_t(uint8_t(b[at + 3])) << 24;
+}
+uint16_t lire16(const QByteArray& b, int at) {
+    return uint8_t(b[at]) | uint8_t(b[at + 1]) << 8;
+}
+
+Wav lireWav(const QString& nom) {
+    Wav w;
+    QFile f(chemin(nom));
+    if (!f.open(QIODevice::ReadOnly))
+        return w;
+    const QByteArray b = f.readAll();
+    if (b.size() < 44 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE" ||
+        lire32(b, 4) + 8 != uint32_t(b.size()))
+        return w;
+    bool fmt = false;
+    for (int at = 12; at + 8 <= b.size();) {
+        const QByteArray id = b.mid(at, 4);
+        const uint32_t taille = lire32(b, at + 4);
+        if (at + 8 + qint64(taille) > b.size())
+            return w;
+        if (id == "fmt ") {
+            w.format = lire16(b, at + 8);
+            w.canaux = lire16(b, at + 10);
+            w.frequence = int(lire32(b, at + 12));
+            w.bits = lire16(b, at + 22);
+            fmt = true;
+        } else if (id == "data" && fmt && w.bits == 16 && w.canaux > 0) {
+            for (uint32_t i = 0; i + 2 * w.canaux <= taille; i += 2 * w.canaux)
+                w.echantillons.push_back(int16_t(lire16(b, at + 8 + int(i))));
+            w.valide = true;
+        }
+        at += 8 + int(taille) + (taille & 1);
+    }
+    return w;
+}
+
+bool enBoucle(const QString& nom) {
+    return nom == "M01.wav" || nom == "M04.wav";
+}
+
+} // namespace
+
+class TestGeneratedSounds : public QObject {
+    Q_OBJECT
+private slots:
+    void everySoundIsCleanPcm_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        for (const QString& n : sons("A", 10))
+            QTest::newRow(qPrintable(n)) << n << 0.5 << 5.0;
+        for (const QString& n : sons("M", 5))
+            QTest::newRow(qPrintable(n)) << n << 15.0 << 40.0;
+        for (const QString& n : sons("S", 14))
+            QTest::newRow(qPrintable(n)) << n << 0.05 << 5.0;
+    }
+    void everySoundIsCleanPcm() {
+        QFETCH(QString, nom);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        const Wav w = lireWav(nom);
+        QVERIFY2(w.valide, qPrintable(nom));
+        QCOMPARE(w.format, 1);
+        QCOMPARE(w.bits, 16);
+        QVERIFY(w.canaux == 1 || w.canaux == 2);
+        QCOMPARE(w.frequence, 44100);
+        QVERIFY2(w.duree() >= min && w.duree() <= max, qPrintable(QString::number(w.duree())));
+        // Normalised: loud enough to be heard at the group's volume, never at full scale.
+        QVERIFY(w.crete() > 16000);
+        QVERIFY(w.crete() < 32767);
+        const auto& s = w.echantillons;
+        if (enBoucle(nom)) {
+            // The loop joins without a click: the step from the last sample back to the first
+            // is no larger than the steps inside the music.
+            int pas = 0;
+            for (size_t i = 1; i < s.size(); ++i)
+                pas = std::max(pas, std::abs(s[i] - s[i - 1]));
+            QVERIFY(std::abs(s.front() - s.back()) <= pas);
+        } else {
+            // Faded in and out: no click at either end.
+            QVERIFY(std::abs(s.front()) < 200);
+            QVERIFY(std::abs(s.back()) < 200);
+        }
+    }
+
+    void theTenBirdsAndFourteenEffectsAreAllDifferent() {
+        QSet<QByteArray> contenus;
+        for (const QString& n : sons("A", 10) + sons("S", 14)) {
+            QFile f(chemin(n));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            contenus.insert(f.readAll());
+        }
+        QCOMPARE(contenus.size(), 24);
+    }
+
+    void allSoundsTogetherStayUnderTwentyFiveMegabytes() {
+        qint64 total = 0;
+        for (const QString& n : tousLesSons())
+            total += QFileInfo(chemin(n)).size();
+        QVERIFY(total > 0);
+        QVERIFY2(total < 25 * 1000 * 1000, qPrintable(QString::number(total)));
+    }
+
+    void qtSoundEffectLoadsEveryFile() {
+        // Decoding the WAV needs no audio device, so this runs headless too.
+        for (const QString& n : tousLesSons()) {
+            QSoundEffect e;
+            e.setSource(QUrl::fromLocalFile(chemin(n)));
+            QTRY_VERIFY2_WITH_TIMEOUT(e.status() != QSoundEffect::Loading &&
+                                          e.status() != QSoundEffect::Null,
+                                      qPrintable(n), 10000);
+            QVERIFY2(e.status() == QSoundEffect::Ready, qPrintable(n));
+        }
+    }
+};
+
+QTEST_MAIN(TestGeneratedSounds)
+#include "test_generated_sounds.moc"

@@ -1,0 +1,393 @@
+#include "CourtFigures.h"
+
+#include <QLinearGradient>
+
+namespace gfx {
+
+namespace {
+
+// The half figure is designed in a 160 x 166 box: the head near the top, the chest down to the
+// frame's middle line at y = 166.
+constexpr qreal kW = 160, kH = 166;
+
+const QColor kSkin(0xf6, 0xd5, 0xb3);
+const QColor kWhite(0xfb, 0xf8, 0xf0);
+
+class Figure {
+public:
+    Figure(QPainter& p, const FaceStyle& st, Rank r, Suit s)
+        : p_(p), st_(st), rank_(r), suit_(s), c_(st.costume[static_cast<int>(s)]) {}
+
+    void draw() {
+        robe();
+        if (rank_ == Rank::Queen)
+            longHair();
+        face();
+        if (rank_ == Rank::King)
+            beard();
+        headwear();
+        attribute();
+        emblem();
+    }
+
+private:
+    QPainter& p_;
+    const FaceStyle& st_;
+    Rank rank_;
+    Suit suit_;
+    Costume c_;
+
+    void fill(const QPainterPath& path, const QColor& colour, qreal width = 1.6) {
+        p_.setBrush(colour);
+        if (st_.flat)
+            p_.setPen(Qt::NoPen);
+        else
+            p_.setPen(QPen(st_.line, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p_.drawPath(path);
+    }
+
+    void stroke(const QPainterPath& path, const QColor& colour, qreal width) {
+        p_.setBrush(Qt::NoBrush);
+        p_.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p_.drawPath(path);
+    }
+
+    QPainterPath shoulders() const {
+        QPainterPath b;
+        b.moveTo(6, kH + 2);
+        b.lineTo(8, 132);
+        b.cubicTo(10, 112, 30, 102, 58, 98);
+        b.lineTo(102, 98);
+        b.cubicTo(130, 102, 150, 112, 152, 132);
+        b.lineTo(154, kH + 2);
+        b.closeSubpath();
+        return b;
+    }
+
+    void robe() {
+        fill(shoulders(), c_.robe);
+        // Centre panel of the costume, widening towards the middle line.
+        QPainterPath panel;
+        panel.moveTo(62, 100);
+        panel.lineTo(98, 100);
+        panel.lineTo(108, kH + 2);
+        panel.lineTo(52, kH + 2);
+        panel.closeSubpath();
+        fill(panel, c_.panel);
+        pattern(panel);
+        // Trim bands along the panel's edges and the sleeves.
+        QPainterPath trims;
+        trims.moveTo(62, 100);
+        trims.lineTo(52, kH);
+        trims.moveTo(98, 100);
+        trims.lineTo(108, kH);
+        trims.moveTo(22, 116);
+        trims.cubicTo(30, 130, 32, 150, 30, kH);
+        trims.moveTo(138, 116);
+        trims.cubicTo(130, 130, 128, 150, 130, kH);
+        stroke(trims, st_.flat ? c_.trim : st_.line, st_.flat ? 5 : 6.5);
+        if (!st_.flat)
+            stroke(trims, c_.trim, 4);
+        collar();
+    }
+
+    void pattern(const QPainterPath& area) {
+        // Small lozenges scattered over the panel, the printed ornament of a costume.
+        p_.save();
+        p_.setClipPath(area, Qt::IntersectClip);
+        const QColor dot = st_.flat ? c_.robe : c_.trim;
+        for (int row = 0; row < 4; ++row)
+            for (int col = 0; col < 4; ++col) {
+                const qreal x = 58 + col * 14 + (row % 2) * 7, y = 114 + row * 14;
+                QPainterPath d;
+                d.moveTo(x, y - 4);
+                d.lineTo(x + 3.5, y);
+                d.lineTo(x, y + 4);
+                d.lineTo(x - 3.5, y);
+                d.closeSubpath();
+                p_.setPen(Qt::NoPen);
+                p_.setBrush(dot);
+                p_.drawPath(d);
+            }
+        p_.restore();
+    }
+
+    void collar() {
+        QPainterPath col;
+        if (rank_ == Rank::King) { // ermine collar
+            col.moveTo(34, 104);
+            col.cubicTo(50, 118, 110, 118, 126, 104);
+            col.cubicTo(112, 96, 48, 96, 34, 104);
+            col.closeSubpath();
+            fill(col, kWhite);
+            p_.setPen(Qt::NoPen);
+            p_.setBrush(st_.line.alpha() ? st_.line : c_.robe.darker(160));
+            for (int k = 0; k < 6; ++k)
+                p_.drawEllipse(QPointF(46 + k * 13.5, 106 + (k % 2) * 3), 1.8, 2.6);
+        } else if (rank_ == Rank::Queen) { // square neckline with pearls
+            col.moveTo(60, 99);
+            col.lineTo(64, 114);
+            col.lineTo(96, 114);
+            col.lineTo(100, 99);
+            col.closeSubpath();
+            fill(col, kSkin);
+            p_.setPen(Qt::NoPen);
+            p_.setBrush(kWhite);
+            for (int k = 0; k < 7; ++k)
+                p_.drawEllipse(QPointF(64 + k * 5.3, 104 + 3.2 * std::sin(k * 0.52)), 2.1, 2.1);
+        } else { // pleated ruff
+            for (int k = 0; k < 7; ++k) {
+                QPainterPath r;
+                r.addEllipse(QPointF(50 + k * 10, 101), 7, 5);
+                fill(r, kWhite, 1.2);
+            }
+        }
+    }
+
+    void longHair() {
+        QPainterPath h;
+        h.moveTo(56, 50);
+        h.cubicTo(44, 74, 48, 96, 38, 112);
+        h.lineTo(60, 106);
+        h.lineTo(100, 106);
+        h.lineTo(122, 112);
+        h.cubicTo(112, 96, 116, 74, 104, 50);
+        h.closeSubpath();
+        fill(h, c_.hair);
+    }
+
+    void face() {
+        QPainterPath neck;
+        neck.addRect(71, 82, 18, 18);
+        fill(neck, kSkin);
+        QPainterPath head;
+        head.addEllipse(QPointF(80, 64), 21, 25);
+        fill(head, kSkin);
+        const QColor ink = st_.flat ? QColor(0x3a, 0x2c, 0x28) : st_.line;
+        // Eyes, brows, nose and mouth, in a few sure strokes.
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(ink);
+        p_.drawEllipse(QPointF(72.5, 61), 2.2, 1.8);
+        p_.drawEllipse(QPointF(87.5, 61), 2.2, 1.8);
+        QPainterPath lines;
+        lines.moveTo(68, 55.5);
+        lines.quadTo(72.5, 53, 77, 55.5);
+        lines.moveTo(83, 55.5);
+        lines.quadTo(87.5, 53, 92, 55.5);
+        lines.moveTo(80, 61);
+        lines.quadTo(78, 70, 81.5, 71);
+        stroke(lines, ink, 1.3);
+        QPainterPath mouth;
+        mouth.moveTo(75.5, 77);
+        mouth.quadTo(80, 80, 84.5, 77);
+        stroke(mouth, rank_ == Rank::Queen ? QColor(0xc2, 0x2a, 0x3a) : ink, 1.8);
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(QColor(0xee, 0x9a, 0x8a, 110));
+        p_.drawEllipse(QPointF(69, 70), 4, 2.6);
+        p_.drawEllipse(QPointF(91, 70), 4, 2.6);
+        if (rank_ == Rank::Jack) { // short curls at the temples
+            QPainterPath curls;
+            curls.addEllipse(QPointF(60, 62), 5, 9);
+            curls.addEllipse(QPointF(100, 62), 5, 9);
+            fill(curls, c_.hair, 1.2);
+        }
+    }
+
+    void beard() {
+        QPainterPath b;
+        b.moveTo(59, 66);
+        b.cubicTo(60, 96, 72, 104, 80, 106);
+        b.cubicTo(88, 104, 100, 96, 101, 66);
+        b.cubicTo(96, 78, 90, 82, 80, 82);
+        b.cubicTo(70, 82, 64, 78, 59, 66);
+        b.closeSubpath();
+        fill(b, c_.hair);
+        QPainterPath m;
+        m.moveTo(70, 76);
+        m.cubicTo(74, 72, 78, 73, 80, 75);
+        m.cubicTo(82, 73, 86, 72, 90, 76);
+        m.cubicTo(86, 78, 82, 77, 80, 76.5);
+        m.cubicTo(78, 77, 74, 78, 70, 76);
+        fill(m, c_.hair, 1.0);
+    }
+
+    void headwear() {
+        if (rank_ == Rank::Jack) {
+            cap();
+            return;
+        }
+        const bool king = rank_ == Rank::King;
+        const qreal base = king ? 44 : 46, top = king ? 10 : 22;
+        QPainterPath crown;
+        crown.moveTo(56, base);
+        const int points = king ? 5 : 7;
+        for (int k = 0; k <= points; ++k) {
+            const qreal x = 56 + 48.0 * k / points;
+            const qreal peak = top + (king ? (k % 2 ? 8 : 0) : 3 * std::abs(k - points / 2.0));
+            if (k > 0)
+                crown.quadTo(x - 24.0 / points, base - 10, x, peak);
+            else
+                crown.lineTo(x, peak);
+        }
+        crown.lineTo(104, base);
+        crown.closeSubpath();
+        fill(crown, c_.trim.value() > 120 ? c_.trim : QColor(0xea, 0xb8, 0x36));
+        QPainterPath band;
+        band.addRoundedRect(QRectF(54, base - 4, 52, 9), 3, 3);
+        fill(band, QColor(0xd9, 0xa2, 0x26));
+        // Jewels: a red stone in the middle of the band, pearls on the points.
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(QColor(0xc8, 0x1a, 0x2c));
+        p_.drawEllipse(QPointF(80, base + 0.5), 3.2, 3.2);
+        p_.setBrush(QColor(0x2c, 0x4f, 0xa3));
+        p_.drawEllipse(QPointF(66, base + 0.5), 2.4, 2.4);
+        p_.drawEllipse(QPointF(94, base + 0.5), 2.4, 2.4);
+        p_.setBrush(kWhite);
+        for (int k = 0; k <= points; ++k) {
+            const qreal x = 56 + 48.0 * k / points;
+            const qreal peak = top + (king ? (k % 2 ? 8 : 0) : 3 * std::abs(k - points / 2.0));
+            p_.drawEllipse(QPointF(x, peak), 2.6, 2.6);
+        }
+        if (!king) { // a veil falling from the tiara behind the hair
+            QPainterPath veil;
+            veil.moveTo(104, base + 2);
+            veil.cubicTo(122, 60, 126, 90, 132, 112);
+            veil.lineTo(120, 112);
+            veil.cubicTo(116, 90, 112, 66, 102, base + 8);
+            veil.closeSubpath();
+            fill(veil, QColor(c_.panel.red(), c_.panel.green(), c_.panel.blue(), 200), 1.2);
+        }
+    }
+
+    void cap() {
+        QPainterPath brim;
+        brim.addEllipse(QPointF(80, 44), 32, 8);
+        QPainterPath crown;
+        crown.moveTo(54, 44);
+        crown.cubicTo(52, 20, 108, 14, 108, 40);
+        crown.closeSubpath();
+        fill(crown, c_.panel);
+        fill(brim, c_.robe);
+        // A feather sweeping back from the cap.
+        QPainterPath feather;
+        feather.moveTo(98, 34);
+        feather.cubicTo(120, 14, 136, 14, 146, 22);
+        feather.cubicTo(134, 24, 120, 30, 102, 40);
+        feather.closeSubpath();
+        fill(feather, c_.trim.value() > 120 ? c_.trim : kWhite);
+    }
+
+    void attribute() {
+        QPainterPath hand;
+        if (rank_ == Rank::King) { // sceptre with an orb
+            QPainterPath staff;
+            staff.addRect(125, 22, 5, kH - 22);
+            fill(staff, QColor(0xd9, 0xa2, 0x26), 1.2);
+            QPainterPath orb;
+            orb.addEllipse(QPointF(127.5, 18), 8, 8);
+            fill(orb, QColor(0xea, 0xb8, 0x36));
+            QPainterPath cross;
+            cross.addRect(126, 3, 3, 9);
+            cross.addRect(122.5, 6, 10, 3);
+            fill(cross, QColor(0xea, 0xb8, 0x36), 1.0);
+            hand.addEllipse(QPointF(127.5, 128), 8, 7);
+        } else if (rank_ == Rank::Queen) { // a rose held before the chest
+            QPainterPath stem;
+            stem.moveTo(112, 150);
+            stem.cubicTo(116, 130, 120, 118, 122, 104);
+            stroke(stem, QColor(0x2f, 0x7a, 0x3a), 3);
+            QPainterPath leaf;
+            leaf.moveTo(117, 124);
+            leaf.cubicTo(126, 118, 134, 122, 136, 126);
+            leaf.cubicTo(128, 130, 122, 128, 117, 124);
+            fill(leaf, QColor(0x3c, 0x8c, 0x46), 1.0);
+            for (int k = 0; k < 5; ++k) {
+                QPainterPath petal;
+                const qreal a = k * 2 * 3.14159 / 5;
+                petal.addEllipse(QPointF(122 + 6 * std::cos(a), 98 + 6 * std::sin(a)), 5.5, 5.5);
+                fill(petal, QColor(0xd8, 0x2a, 0x4a), 1.0);
+            }
+            QPainterPath heartOfRose;
+            heartOfRose.addEllipse(QPointF(122, 98), 4, 4);
+            fill(heartOfRose, QColor(0xf0, 0x6a, 0x7a), 1.0);
+            hand.addEllipse(QPointF(113, 144), 7, 6);
+        } else { // halberd on the left shoulder
+            QPainterPath shaft;
+            shaft.addRect(27, 16, 5, kH - 16);
+            fill(shaft, QColor(0x8a, 0x5a, 0x2b), 1.2);
+            QPainterPath blade;
+            blade.moveTo(29.5, 0);
+            blade.lineTo(34, 16);
+            blade.lineTo(46, 20);
+            blade.cubicTo(44, 30, 38, 36, 32, 36);
+            blade.lineTo(27, 36);
+            blade.cubicTo(20, 34, 16, 26, 14, 22);
+            blade.lineTo(25, 16);
+            blade.closeSubpath();
+            fill(blade, QColor(0xc8, 0xcc, 0xd4));
+            hand.addEllipse(QPointF(29.5, 124), 8, 7);
+        }
+        fill(hand, kSkin, 1.2);
+    }
+
+    void emblem() {
+        // The suit symbol in the upper corner of the frame, beside the head.
+        const bool left = rank_ != Rank::Jack;
+        fill(suitPath(suit_, 24, QPointF(left ? 22 : 138, left ? 22 : 70)),
+             st_.ink[static_cast<int>(suit_)], 1.0);
+    }
+};
+
+void frameBackground(QPainter& p, const FaceStyle& st, Suit s, const QRectF& frame) {
+    const QColor ink = st.ink[static_cast<int>(s)];
+    if (st.flat) {
+        QColor tint = ink;
+        tint.setAlpha(28);
+        p.setPen(Qt::NoPen);
+        p.setBrush(tint);
+        p.drawRoundedRect(frame, 14, 14);
+        return;
+    }
+    QLinearGradient g(frame.topLeft(), frame.bottomLeft());
+    g.setColorAt(0, QColor(0xfb, 0xf3, 0xdc));
+    g.setColorAt(0.5, QColor(0xfd, 0xf8, 0xea));
+    g.setColorAt(1, QColor(0xfb, 0xf3, 0xdc));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRect(frame);
+}
+
+} // namespace
+
+void drawCourt(QPainter& p, const FaceStyle& st, Rank rank, Suit suit, const QRectF& frame) {
+    p.save();
+    frameBackground(p, st, suit, frame);
+    QPainterPath clip;
+    clip.addRect(frame);
+    for (int half = 0; half < 2; ++half) {
+        p.save();
+        p.setClipRect(QRectF(frame.left(), frame.top() + half * frame.height() / 2, frame.width(),
+                             frame.height() / 2));
+        p.translate(frame.center());
+        p.rotate(180.0 * half);
+        p.translate(-frame.center());
+        p.translate(frame.topLeft());
+        p.scale(frame.width() / kW, frame.height() / 2 / kH);
+        Figure(p, st, rank, suit).draw();
+        p.restore();
+    }
+    const QColor ink = st.ink[static_cast<int>(suit)];
+    if (!st.flat) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(st.line, 1.2));
+        p.drawLine(QPointF(frame.left(), frame.center().y()),
+                   QPointF(frame.right(), frame.center().y()));
+        p.setPen(QPen(ink, 2.2));
+        p.drawRect(frame);
+        p.setPen(QPen(ink, 0.8));
+        p.drawRect(frame.adjusted(-3.5, -3.5, 3.5, 3.5));
+    }
+    p.restore();
+}
+
+} // namespace gfx

@@ -1,0 +1,20 @@
+// Writes a synthesised signal as a 16-bit PCM mono WAV file, mastered for playback in the game.
+#pragma once
+
+#include "Synth.h"
+
+#include <QString>
+
+namespace snd {
+
+struct Mastering {
+    float peak = 0.89f;    // about -1 dBFS, so nothing clips after rounding
+    float fadeIn = 0.003f; // seconds; short fades keep the first and last samples at zero
+    float fadeOut = 0.015f;
+    bool seamlessLoop = false; // loops keep their ends untouched: they were rendered to join up
+};
+
+// Normalises, fades and quantises `s`; returns false when the file cannot be written.
+bool writeWav(const QString& path, Signal s, const Mastering& m = {});
+
+} // namespace snd
