@@ -14,7 +14,8 @@
 // Entry points for the game table window:
 //   - the game-action timer tDelaisActionJeu runs Moteur::tDelaisActionJeu_Action();
 //   - a mouse press on the table canvas runs Moteur::cJeu_MouseDown(index), with the index the
-//     window's hit test found (see there);
+//     window's hit test found: Table::PremiereTuileSousPointeur on the panel,
+//     Table::CarteJoueurSousPointeur during a game;
 //   - a key press runs Moteur::Event_KeyDown(text of the key);
 //   - a click on a player tile starts a game through cJeu_MouseDown while no game runs.
 namespace Moteur {

@@ -97,4 +97,21 @@ inline constexpr bool kToutesCouleurs(int) {
     return true;
 }
 
+// The human's led card while the computer follows: its suit c and rank w, fixed for the whole
+// clash; both 0 when no card of his lies on the table.
+struct Menee {
+    int c = 0;
+    int w = 0;
+};
+
+inline Menee CarteMenee() {
+    const EtatJeu& e = Etat();
+    if (e.CJJ < 0 || e.CJJ > 15)
+        return {};
+    const auto& carte = e.CarteJoueur[static_cast<std::size_t>(e.CJJ)];
+    if (!carte || carte->CC < 1 || carte->CC > 4)
+        return {};
+    return {carte->CC, carte->CV};
+}
+
 } // namespace Ordi::Balayage

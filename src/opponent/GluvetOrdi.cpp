@@ -38,8 +38,7 @@ int PrendreCarteGluvet(int s) {
 
 void AnnoncerGluvet() {
     EtatJeu& e = Etat();
-    Moteur::Commenter(e.CSO + QStringLiteral("  ") + e.CST + QStringLiteral("  ") +
-                      Localisation::kUneGluvet());
+    Moteur::Commenter(Moteur::LigneGluvet(false));
     e.Message[4] =
         std::make_shared<Texte>(9, 6, Localisation::kUneGluvet().toUpper(), 14.0, App().PC2);
     Jeu().JouerSon(e.SP, 11);
@@ -97,11 +96,8 @@ int IA_1GluvetPremiere(int choix) {
 int IA_2GluvetPremiere(int choix) {
     if (choix != -1)
         return choix;
-    const EtatJeu& e = Etat();
-    if (e.CJJ < 0 || e.CJJ > 15 || !e.CarteJoueur[static_cast<std::size_t>(e.CJJ)])
-        return -1;
-    int c = e.CarteJoueur[static_cast<std::size_t>(e.CJJ)]->CC;
-    if (c < 1 || c > 4)
+    int c = CarteMenee().c;
+    if (c == 0)
         return -1;
     if (Compteur(c) == 0)
         Compteur(c) = IA__TroisMinCartesGluvetOrdi(c);

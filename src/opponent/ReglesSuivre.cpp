@@ -9,20 +9,6 @@ using namespace Ordi::Balayage;
 
 namespace {
 
-// The led card's suit and rank, fixed for the whole clash.
-struct Menee {
-    int c = 0;
-    int w = 0;
-};
-
-Menee CarteMenee() {
-    const EtatJeu& e = Etat();
-    if (e.CJJ < 0 || e.CJJ > 15)
-        return {};
-    const auto& carte = e.CarteJoueur[static_cast<std::size_t>(e.CJJ)];
-    return carte ? Menee{carte->CC, carte->CV} : Menee{};
-}
-
 bool GluvetPerdu(int s) {
     return s >= 1 && s <= 4 && Etat().GOI[static_cast<std::size_t>(s)];
 }

@@ -21,11 +21,35 @@ void Texte::Dessiner(QPainter& g) {
     if (points <= 0 || mTexte.isEmpty())
         return;
     const EtatJeu& e = Jeu().Etat();
-    const QFont police = Dessin::Police(mPolice, points, g.device());
-    g.setFont(police);
-    g.setPen(EstGluvet() ? Utilites::Teinte(e.FEC, 60) : QColor(Qt::white));
-    const QFontMetricsF mesure(police, g.device());
-    g.drawText(Position(e, mesure.horizontalAdvance(mTexte), mesure.ascent()), mTexte);
+    const QColor couleur = EstGluvet() ? Utilites::Teinte(e.FEC, 60) : QColor(Qt::white);
+    const Rendu& r = Rendre(points, couleur, g.device());
+    g.drawImage(Position(e, r.largeur, r.ascent) + r.decalage, r.image);
+}
+
+const Texte::Rendu& Texte::Rendre(double points, QColor couleur, const QPaintDevice* device) {
+    const qreal dpr = device ? device->devicePixelRatioF() : 1.0;
+    if (mRendu.points == points && mRendu.couleur == couleur.rgba() && mRendu.dpr == dpr)
+        return mRendu;
+    const QFont police = Dessin::Police(mPolice, points, device);
+    const QFontMetricsF mesure(police, device);
+    // The ink's box around the baseline start, with a margin for antialiasing.
+    const QRect encre = mesure.boundingRect(mTexte).toAlignedRect().adjusted(-2, -2, 2, 2);
+    QImage image(encre.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setFont(Dessin::Police(mPolice, points, &image));
+    p.setPen(couleur);
+    p.drawText(-encre.topLeft(), mTexte);
+    p.end();
+    mRendu = Rendu{std::move(image),
+                   encre.topLeft(),
+                   mesure.horizontalAdvance(mTexte),
+                   mesure.ascent(),
+                   points,
+                   couleur.rgba(),
+                   dpr};
+    return mRendu;
 }
 
 void Texte::Animer(int direction) {

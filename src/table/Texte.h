@@ -1,9 +1,12 @@
 #pragma once
 
-#include <QPointF>
+#include <QColor>
+#include <QImage>
+#include <QPoint>
 #include <QString>
 
 class QPainter;
+class QPaintDevice;
 struct EtatJeu;
 
 // A short text centred on a grid point that fades out one step per paint and, once its drift
@@ -32,6 +35,19 @@ public:
     int Direction() const { return mDirection; }
 
 private:
+    // The text drawn once into a picture for its current size and colour: large glyphs are
+    // drawn as outlines by the painter, far too slow to redo at every paint.
+    struct Rendu {
+        QImage image;
+        QPoint decalage; // top left of the picture from the baseline start
+        double largeur = 0, ascent = 0;
+        double points = -1;
+        QRgb couleur = 0;
+        qreal dpr = 0;
+    };
+    const Rendu& Rendre(double points, QColor couleur, const QPaintDevice* device);
+    Rendu mRendu;
+
     int mNPX = 0;
     int mNPY = 0;
     QString mTexte;

@@ -73,8 +73,12 @@ private:
         const EtatJeu& e = mBanc.e;
         const bool duel =
             e.NA == Moteur::kComparer || e.NA == Moteur::kOrdiPrend || e.NA == Moteur::kJoueurPrend;
-        if (duel && (e.CJO < 0 || e.CJJ < 0))
+        if (duel && (e.CJO < 0 || e.CJJ < 0)) {
             Echec("a clash action without both cards");
+            return;
+        }
+        if (e.NA == Moteur::kComparer)
+            VerifierDuel();
         // Every pause of the game is one of these code and delay pairs.
         const int delai = mBanc.table.tDelaisActionJeu().Period();
         const bool permis =
@@ -91,6 +95,20 @@ private:
             if (fin - mDebut != 35 + 33 * gluvets)
                 Echec("thirds of a round do not add up");
         }
+    }
+
+    // Both cards were face up when played, and the computer followed suit when it could.
+    void VerifierDuel() {
+        const EtatJeu& e = mBanc.e;
+        const Carte& o = *e.CarteOrdi[e.CJO];
+        const Carte& j = *e.CarteJoueur[e.CJJ];
+        if (!o.Visible || !j.Visible)
+            Echec("a face-down card in play");
+        if (!e.JPM || o.CC == j.CC)
+            return;
+        for (int i = 0; i < 16; ++i)
+            if (i != e.CJO && e.CarteOrdi[i]->Visible && e.CarteOrdi[i]->CC == j.CC)
+                Echec("the computer revoked");
     }
 
     void Cliquer() {
@@ -150,12 +168,22 @@ void VerifierFin(const Banc& banc, const Bilan& bilan, bool liste) {
     QCOMPARE(lignes.first(), L::kLaPartieCommence());
     QCOMPARE(lignes.count(L::kJeSuisDonneur()) + lignes.count(L::kVousEtesDonneur()), 1);
     QCOMPARE(lignes.count(L::kVousCommencez()) + lignes.count(L::kJeCommence()), bilan.rounds);
-    int duels = 0;
+    QCOMPARE(lignes.at(1), L::kRound().toUpper() + " 1");
+    QVERIFY(lignes.at(2) == L::kJeSuisDonneur() || lignes.at(2) == L::kVousEtesDonneur());
+    QCOMPARE(lignes.at(3),
+             lignes.at(2) == L::kJeSuisDonneur() ? L::kVousCommencez() : L::kJeCommence());
     for (int r = 1; r <= bilan.rounds; ++r)
         QCOMPARE(lignes.count(L::kRound().toUpper() + " " + QString::number(r)), 1);
+    // The clash lines of each round are numbered 01 to 16.
+    QStringList numeros;
     for (const QString& l : lignes)
-        duels += l.size() > 3 && l.at(2) == QChar(0x2026);
-    QCOMPARE(duels, liste ? 16 * bilan.rounds : 0);
+        if (l.size() > 3 && l.at(2) == QChar(0x2026))
+            numeros << l.left(2);
+    QStringList attendus;
+    for (int r = 0; liste && r < bilan.rounds; ++r)
+        for (int n = 1; n <= 16; ++n)
+            attendus << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    QCOMPARE(numeros, attendus);
     QCOMPARE(lignes.count(Moteur::LigneGluvet(true)), bilan.gluvetsJoueur);
     const QStringList fin{b > a ? L::kVousGagnez() : L::kVousPerdez(), L::kLaPartieTerminee(),
                           Moteur::LigneResultats(a, b)};

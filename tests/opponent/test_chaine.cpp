@@ -18,6 +18,8 @@ private slots:
     void branche();
     void compteursDuJoueurReecritsEnMenant();
     void compteursDuJoueurIntactsEnSuivant();
+    void asMeneCompteCommeCarteDuJoueur();
+    void chasseParSonPropreGluvet();
     void suitLaCouleurQuandIlLePeut();
     void jouerEnMenant();
     void jouerEnSuivant();
@@ -110,6 +112,32 @@ void TestChaine::compteursDuJoueurIntactsEnSuivant() {
     e.GJEC = {0, 2, 0, 0, 0};
     Ordi::IASelection();
     QCOMPARE(e.GJEC, (std::array<int, 5>{0, 2, 0, 0, 0}));
+}
+
+// The human's ace on the table is one of his face-up cards: the computer's Gluvet of clubs is
+// gone, so its 9 may take the ace.
+void TestChaine::asMeneCompteCommeCarteDuJoueur() {
+    Table table;
+    EtatJeu& e = table.Etat();
+    MainJoueur("AC 8S");
+    MainOrdi("7C 10C 9C");
+    e.CJJ = 0;
+    QCOMPARE(NomOrdi(Ordi::IASelection()), NomOrdi(IndexOrdi("9C")));
+    QVERIFY(e.GOI[2]);
+}
+
+// From clash 10, the computer's own Gluvet with two cards to go counts as two Gluvet cards of
+// a suit: the hunt is latched while the Gluvet goes on.
+void TestChaine::chasseParSonPropreGluvet() {
+    Table table;
+    EtatJeu& e = table.Etat();
+    MainOrdi("AD 9D 7S");
+    MainJoueur("8S 8C 8D 8H");
+    e.GOEC[3] = 2;
+    e.CT = 10;
+    QCOMPARE(NomOrdi(Ordi::IASelection()), NomOrdi(IndexOrdi("AD")));
+    QCOMPARE(e.GOEC[3], 1);
+    QVERIFY(e.OOV);
 }
 
 // Random positions: the computer follows suit exactly when it shows a card of the led suit, and

@@ -39,6 +39,8 @@ void CoupSurveille(Partie& p) {
     for (int s = 1; s <= 4; ++s) {
         if (e.GOEC[s] > 0 && suit)
             faute("follows with a Gluvet under way");
+        if (Ordi::IA__NombreCartesGluvetOrdi(s) == 3 && e.GOI[s])
+            faute(QStringLiteral("its own trio of suit %1 marked impossible").arg(s));
         if (e.GOEC[s] > 0 && e.GOEC[s] != Ordi::IA__NombreCartesGluvetOrdi(s)) {
             QString vues;
             for (int i = 0; i < 16; ++i)
