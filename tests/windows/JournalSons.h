@@ -1,15 +1,24 @@
 #pragma once
 
+#include "core/Ressources.h"
 #include "core/Sons.h"
 
 #include <QFileInfo>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
 
 // Sound objects that record what the game asked of them, as "S09 joue", "M01 boucle",
-// "M01 stop", "A03 volume 40", in call order.
+// "M01 stop", "A03 volume 40", in call order. The sounds need no file, only a resource folder
+// to name them in; a temporary one stands in when the build has made none.
 class JournalSons {
 public:
     JournalSons() {
+        if (Ressources::Dossier().isEmpty()) {
+            mDossier = std::make_unique<QTemporaryDir>();
+            qputenv("VALDRIME_RESOURCES", mDossier->path().toUtf8());
+        }
         Sons::InstallerFabrique([this](const QString& chemin) -> std::unique_ptr<Sons::Son> {
             return std::make_unique<Enregistreur>(QFileInfo(chemin).completeBaseName(), this);
         });
@@ -18,14 +27,17 @@ public:
     ~JournalSons() {
         Sons::Oublier();
         Sons::InstallerFabrique({});
+        if (mDossier)
+            qunsetenv("VALDRIME_RESOURCES");
     }
     JournalSons(const JournalSons&) = delete;
     JournalSons& operator=(const JournalSons&) = delete;
 
     QStringList evenements;
 
-    // The events that name one of the given prefixes ("M0", "S09 joue" ...).
-    QStringList Filtrer(const QString& debut) const { return evenements.filter(debut); }
+    // The events that contain the given text ("M0", "S09 joue" ...).
+    QStringList Filtrer(const QString& texte) const { return evenements.filter(texte); }
+    QString Dernier() const { return evenements.isEmpty() ? QString() : evenements.last(); }
 
 private:
     class Enregistreur : public Sons::Son {
@@ -43,4 +55,5 @@ private:
         QString mNom;
         JournalSons* mJ;
     };
+    std::unique_ptr<QTemporaryDir> mDossier;
 };

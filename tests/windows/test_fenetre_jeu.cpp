@@ -87,7 +87,7 @@ void TestFenetreJeu::ouverture() {
     const QStringList& s = mSons->evenements;
     for (const QString nom : {"S01", "S14", "M01", "M05"})
         QVERIFY2(s.contains(nom + " volume 100"), qPrintable(nom));
-    QCOMPARE(s.last(), QStringLiteral("M01 boucle"));
+    QCOMPARE(mSons->Dernier(), QStringLiteral("M01 boucle"));
     QVERIFY(s.indexOf("M05 volume 100") < s.indexOf("M01 boucle"));
 }
 
@@ -201,7 +201,7 @@ void TestFenetreJeu::boutonSonDeuxClics() {
     QVERIFY(j.Etat().SP);
     QVERIFY(j.cSon()->ImageActuelle() == &iAvecSonOn);
     QCOMPARE(mSons->Filtrer("S09"), QStringList{"S09 joue"});
-    QCOMPARE(mSons->evenements.last(), QStringLiteral("M01 boucle"));
+    QCOMPARE(mSons->Dernier(), QStringLiteral("M01 boucle"));
     QVERIFY(mSons->evenements.indexOf("S09 joue") < mSons->evenements.indexOf("M01 boucle"));
     QCOMPARE(j.tAnimaux().GetMode(), Mode::Off); // bird sounds off: the bird timer is left alone
 }

@@ -208,7 +208,7 @@ void TestProfilTable::retourAuPanneau() {
     QVERIFY(s.contains("S09 volume 100"));
     QVERIFY(s.contains("M03 volume 100"));
     QVERIFY(s.filter(QRegularExpression("^A.. volume")).isEmpty()); // the birds keep their volume
-    QCOMPARE(s.last(), QStringLiteral("M01 boucle"));
+    QCOMPARE(mSons->Dernier(), QStringLiteral("M01 boucle"));
     QCOMPARE(Utilites::SQLLireEntierPList(1, "VES"), 30); // nothing is written back
 }
 
