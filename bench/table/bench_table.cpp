@@ -1,6 +1,7 @@
 // Medians of painting a mid-game table (32 cards, the chip, seven texts, both scores and a
 // turn frame) and of one animation tick with every card moving.
 //
+// An argument names a PNG file that receives one painted frame.
 // Pictures come from VALDRIME_RESOURCES when it holds the card sheets, else from synthetic
 // sheets of the same size.
 
@@ -157,6 +158,13 @@ int main(int argc, char** argv) {
     Table::Positionner();
     PoserPartie(e);
 
+    if (argc > 1) { // a file name: keep one painted frame to look at
+        QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+        QPainter g(&image);
+        Table::cJeu_Paint(g);
+        g.end();
+        image.save(QString::fromLocal8Bit(argv[1]));
+    }
     std::printf("paint 1920x1080        median %.3f ms (target <= 2 ms)\n",
                 MedianePeinture(table, 1920, 1080, 1.0));
     std::printf("paint 3840x2160        median %.3f ms (target <= 6 ms)\n",

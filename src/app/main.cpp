@@ -1,15 +1,25 @@
 #include "core/App.h"
+#include "core/BarMenuJeu.h"
+#include "core/BaseJoueurs.h"
+#include "core/Images.h"
 #include "core/Sons.h"
 #include "windows/table/FenetreJeu.h"
 
 #include <QApplication>
+#include <QPixmap>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    if (const auto icone = iIcon256())
+        QApplication::setWindowIcon(QPixmap::fromImage(*icone));
+    BarMenuJeu* menus = BarMenuJeu::Instance(); // the game table window takes it as its own
     App().Event_Open();
-    FenetreJeu::Instance();
+    SQLCreerPList(QStringLiteral("Guest"), QStringLiteral("Player"));
+    FenetreJeu& jeu = FenetreJeu::Instance();
+    if (jeu.menuBar() != menus)
+        jeu.setMenuBar(menus);
     const int code = app.exec();
     FenetreJeu::Detruire();
-    Sons::Liberer();
+    Sons::Liberer(); // while the application object still exists
     return code;
 }

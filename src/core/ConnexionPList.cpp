@@ -102,12 +102,14 @@ QByteArray Pbkdf2Sha1(const QByteArray& passe, const QByteArray& sel, int iterat
         mac.addData(numero, 4);
         QByteArray u = mac.result();
         QByteArray t = u;
+        char* somme = t.data();
         for (int i = 1; i < iterations; ++i) {
             mac.reset();
             mac.addData(u);
             u = mac.result();
+            const char* suivant = u.constData();
             for (qsizetype j = 0; j < t.size(); ++j)
-                t[j] = static_cast<char>(t[j] ^ u[j]);
+                somme[j] ^= suivant[j];
         }
         sortie += t;
     }

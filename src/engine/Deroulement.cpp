@@ -114,10 +114,8 @@ void DemarrerJeu() {
 void PreparerRound() {
     EtatJeu& e = Jeu().Etat();
     StopperMinuteries();
-    for (int s = 0; s <= 4; ++s) {
-        e.GOEC[s] = 0;
-        e.GJEC[s] = 0;
-    }
+    e.GOEC.fill(0);
+    e.GJEC.fill(0);
     e.CJO = -1;
     e.CJJ = -1;
     e.NA = kChangerBrasseur;
@@ -129,11 +127,10 @@ void PreparerRound() {
     Jeu().JouerSon(e.SP, 4);
     QStringList deck;
     BrasserCartes(deck);
+    SignalerPaquet(deck);
     CreerCartes(deck);
-    for (int s = 0; s <= 4; ++s) {
-        e.GOI[s] = false;
-        e.GJI[s] = false;
-    }
+    e.GOI.fill(false);
+    e.GJI.fill(false);
     NoterGluvetsImpossibleJoueur();
     NoterGluvetsImpossibleOrdi();
     const QString round = Localisation::kRound();

@@ -89,7 +89,7 @@ void Carte::Dessiner(QPainter& g) const {
     if (t.rect.size() == t.pleine) {
         g.drawImage(t.rect.topLeft(), echelle);
     } else {
-        // Halfway through a flip: the scaled card squashed towards its centre line.
+        // During a flip: the scaled card squashed towards its centre line.
         g.setRenderHint(QPainter::SmoothPixmapTransform, true);
         g.drawImage(t.rect, echelle, echelle.rect());
     }

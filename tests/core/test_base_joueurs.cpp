@@ -82,8 +82,24 @@ class TestBaseJoueurs : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> mTmp;
     QString mDossier, mFichier;
+    QByteArray mModele; // a freshly created database, copied where a test needs one
+
+    // A database as the first start leaves it. Copies share the model's salt, so the key is
+    // derived once for the whole run rather than once per test.
+    void Preparer() {
+        QVERIFY(QDir().mkpath(mDossier));
+        Ecrire(mFichier, mModele);
+    }
 
 private slots:
+    void initTestCase() {
+        QTemporaryDir modele;
+        qputenv("VALDRIME_DATA_DIR", modele.filePath("Valdrime").toUtf8());
+        qputenv("VALDRIME_DATABASE_KEY", kCle);
+        SQLCreerPList("Ada", "Byron");
+        mModele = Contenu(modele.filePath("Valdrime/PList"));
+        QVERIFY(!mModele.isEmpty());
+    }
     void init() {
         mTmp = std::make_unique<QTemporaryDir>();
         mDossier = mTmp->filePath("share/Valdrime");
@@ -132,7 +148,7 @@ private slots:
     void theFileIsPlainSqlcipher3WithThePassphrase() {
         // The connections hand over the derived key; the file must still open the standard
         // way, with the passphrase and SQLCipher 3's defaults, so another version reads it.
-        SQLCreerPList("Ada", "Byron");
+        Preparer();
         sqlite3* base = nullptr;
         QCOMPARE(sqlite3_open_v2(QFile::encodeName(mFichier), &base, SQLITE_OPEN_READONLY, nullptr),
                  SQLITE_OK);
@@ -175,14 +191,14 @@ private slots:
     void yesNoValuesReadTheSameInEveryStoredForm() {
         QFETCH(QString, forme);
         QFETCH(bool, attendu);
-        SQLCreerPList("Ada", "Byron");
+        Preparer();
         QVERIFY(Directement(("UPDATE Sessions SET SP = " + forme + " WHERE NOJ = 0").toUtf8()));
         QCOMPARE(SQLLireBooleenPList(0, "SP"), attendu);
         QCOMPARE(SQLLireSessions()->front().SP, attendu);
     }
 
     void settingsWrittenOneAtATimeReadBack() {
-        SQLCreerPList("Ada", "Byron");
+        Preparer();
         Profil(2);
         // The insert's form.
         QCOMPARE(SQLLireBooleenPList(2, "CSV"), true);
@@ -235,7 +251,7 @@ private slots:
     void onlyTheNineSettingsAndPlainValuesAreAccepted() {
         QFETCH(QString, colonne);
         QFETCH(QVariant, valeur);
-        SQLCreerPList("Ada", "Byron");
+        Preparer();
         const QByteArray avant = Contenu(mFichier);
         const QString lu = SQLLireChainePList(0, colonne);
         SQLEnregistrerPList(0, colonne, valeur);
@@ -255,7 +271,7 @@ private slots:
     }
 
     void aMissingOrDoubledRowGivesTheDefaults() {
-        SQLCreerPList("Ada", "Byron");
+        Preparer();
         QCOMPARE(SQLLireEntierPList(7, "VES"), 0);
         SQLEnregistrerPList(7, "VES", 9);
         QCOMPARE(Compter("SELECT count(*) FROM Sessions"), 1);
@@ -271,7 +287,7 @@ private slots:
     }
 
     void deletingAProfileTakesItsGamesAndNothingElse() {
-        SQLCreerPList("Ada", "Byron");
+        Preparer();
         Profil(2);
         Profil(3);
         SQLEnregistrerPartie(2, 33, 20);
@@ -291,7 +307,7 @@ private slots:
     }
 
     void aDeletionIsWholeOrNothing() {
-        SQLCreerPList("Ada", "Byron");
+        Preparer();
         Profil(3);
         QVERIFY(Directement("DROP TABLE Statistiques"));
         SQLSupprimerJoueur(3); // the second delete fails, so the first is undone
@@ -299,7 +315,7 @@ private slots:
     }
 
     void finishedGamesAreRecordedWithTheirTime() {
-        SQLCreerPList("Ada", "Byron");
+        Preparer();
         Profil(1);
         SQLEnregistrerPartie(0, 33, 21, QDateTime(QDate(2026, 3, 4), QTime(7, 5, 9)));
         SQLEnregistrerPartie(1, 12, 40, QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)));
@@ -330,9 +346,12 @@ private slots:
         QFETCH(QString, genre);
         QVERIFY(QDir().mkpath(mDossier));
         if (genre == "key" || genre == "short" || genre == "page") {
-            if (genre == "key")
+            if (genre == "key") {
                 qputenv("VALDRIME_DATABASE_KEY", "another-key-123");
-            SQLCreerPList("Ada", "Byron");
+                SQLCreerPList("Ada", "Byron");
+            } else {
+                Preparer();
+            }
             Profil(1);
             SQLEnregistrerPartie(1, 2, 3);
             qputenv("VALDRIME_DATABASE_KEY", kCle);
@@ -366,7 +385,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(mFichier));
         // An existing database is not opened without its key either.
         qputenv("VALDRIME_DATABASE_KEY", kCle);
-        SQLCreerPList("Ada", "Byron");
+        Preparer();
         qputenv("VALDRIME_DATABASE_KEY", "");
         RienNeBouge(mFichier);
     }
@@ -390,7 +409,7 @@ private slots:
     void aReadOnlyFolderKeepsTheStoredData() {
         if (geteuid() == 0)
             QSKIP("file permissions do not bind the superuser");
-        SQLCreerPList("Ada", "Byron");
+        Preparer();
         QVERIFY(QFile::setPermissions(mDossier, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         SQLEnregistrerPList(0, "VES", 3);
         SQLSupprimerJoueur(0);
@@ -411,7 +430,7 @@ private slots:
     }
 
     void aHeldLockIsWaitedFor() {
-        SQLCreerPList("Ada", "Byron");
+        Preparer();
         auto autre = BaseJoueurs::Connexion::Ouvrir();
         QVERIFY(autre);
         QVERIFY(autre->Executer("BEGIN IMMEDIATE"));

@@ -279,6 +279,39 @@ private slots:
         QVERIFY(!banc.ActionSuivante());
     }
 
+    // Confirmed in any state of a game: back on the panel with nothing pending, and the next
+    // game starts from its beginning.
+    void escapeConfirmedInEveryState_data() {
+        QTest::addColumn<int>("etapes");
+        QTest::addColumn<int>("attendue"); // the pending action, -1 for his turn
+        QTest::newRow("round prepared") << 0 << 0;
+        QTest::newRow("his turn") << 1 << -1;
+        QTest::newRow("computer to answer") << 2 << 2;
+        QTest::newRow("comparison pending") << 3 << 1;
+    }
+    void escapeConfirmedInEveryState() {
+        QFETCH(int, etapes);
+        QFETCH(int, attendue);
+        Banc banc;
+        Demarrer(banc, 2);
+        for (int i = 0; i < etapes; ++i)
+            if (!banc.ActionSuivante())
+                Moteur::cJeu_MouseDown(banc.PremiereJouable());
+        const bool enAttente = banc.table.tDelaisActionJeu().GetMode() == Minuterie::Mode::Single;
+        QCOMPARE(enAttente ? banc.e.NA : -1, attendue);
+        Escape();
+        QCOMPARE(banc.e.JEC, false);
+        QCOMPARE(banc.Lignes().last(), L::kLaPartieAnnulee());
+        QVERIFY(!banc.ActionSuivante());
+        Demarrer(banc, 1);
+        QCOMPARE(banc.Lignes(),
+                 (QStringList{L::kLaPartieCommence(), L::kRound().toUpper() + " 1"}));
+        QCOMPARE(banc.e.NR, 1);
+        QCOMPARE(banc.e.TPO + banc.e.TPJ, 0);
+        QCOMPARE(banc.e.CJV, true);
+        QCOMPARE(banc.e.NA, 0);
+    }
+
     // The game ended while the question was open: the late Yes cancels nothing.
     void gameEndedBehindTheQuestion() {
         Banc banc;

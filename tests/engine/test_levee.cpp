@@ -62,31 +62,40 @@ private slots:
         QCOMPARE(total, 32);
     }
 
+    // Same suit: the higher rank wins whoever led; different suits: the leader wins. The clash
+    // line names the leader first, with CST when he kept the clash and CSM when he lost it.
     void comparison_data() {
         QTest::addColumn<bool>("joueurMene");
         QTest::addColumn<QString>("ordi");
         QTest::addColumn<QString>("joueur");
         QTest::addColumn<bool>("joueurGagne");
-        QTest::addColumn<QString>("marque"); // the middle mark of the clash line
-        QTest::newRow("computer's 9 under the human's 10") << false << "413"
-                                                           << "414" << true << "\u2715";
-        QTest::newRow("computer's 9 over the human's A") << false << "413"
-                                                         << "412" << false << "\u2014";
-        QTest::newRow("human's 10 over the computer's 9") << true << "413"
-                                                          << "414" << true << "\u2014";
-        QTest::newRow("human's 7 led, computer's A of another suit") << true << "412"
-                                                                     << "107" << true << "\u2014";
-        QTest::newRow("computer's 7 led, human's A of another suit") << false << "307"
-                                                                     << "112" << false << "\u2014";
-        QTest::newRow("human's J led, computer's K of the suit") << true << "211"
-                                                                 << "209" << false << "\u2715";
+        QTest::addColumn<QString>("ligne");
+        const QString h = QStringLiteral("\U0001F464"), o = QStringLiteral("\U0001F5A5");
+        QTest::newRow("computer's 9 under the human's 10")
+            << false << "413"
+            << "414" << true << "04\u2026  " + o + "  9\u2665  \u2715  " + h + "  10\u2665";
+        QTest::newRow("computer's 9 over the human's A")
+            << false << "413"
+            << "412" << false << "04\u2026  " + o + "  9\u2665  \u2014  " + h + "  A\u2665";
+        QTest::newRow("human's 10 over the computer's 9")
+            << true << "413"
+            << "414" << true << "04\u2026  " + h + "  10\u2665  \u2014  " + o + "  9\u2665";
+        QTest::newRow("human's 7 led, computer's A of another suit")
+            << true << "412"
+            << "107" << true << "04\u2026  " + h + "  7\u2660  \u2014  " + o + "  A\u2665";
+        QTest::newRow("computer's 7 led, human's A of another suit")
+            << false << "307"
+            << "112" << false << "04\u2026  " + o + "  7\u2666  \u2014  " + h + "  A\u2660";
+        QTest::newRow("human's J led, computer's K of the suit")
+            << true << "211"
+            << "209" << false << "04\u2026  " + h + "  J\u2663  \u2715  " + o + "  K\u2663";
     }
     void comparison() {
         QFETCH(bool, joueurMene);
         QFETCH(QString, ordi);
         QFETCH(QString, joueur);
         QFETCH(bool, joueurGagne);
-        QFETCH(QString, marque);
+        QFETCH(QString, ligne);
         Banc banc;
         banc.e.ECJ = true;
         banc.Poser({ordi}, {joueur});
@@ -97,16 +106,9 @@ private slots:
         QCOMPARE(banc.e.CT, 5);
         QCOMPARE(banc.e.NA, joueurGagne ? int(Moteur::kJoueurPrend) : int(Moteur::kOrdiPrend));
         QCOMPARE(banc.table.tDelaisActionJeu().Period(), 1000);
-        const Carte& o = *banc.e.CarteOrdi[0];
-        const Carte& j = *banc.e.CarteJoueur[0];
-        QCOMPARE(j.ZB(), joueurGagne ? 110 : 90);
-        QCOMPARE(o.ZB(), joueurGagne ? 90 : 110);
-        const Carte& meneur = joueurMene ? j : o;
-        const Carte& suiveur = joueurMene ? o : j;
-        const QString h = banc.e.CSH, c = banc.e.CSO;
-        QCOMPARE(banc.Lignes(),
-                 QStringList{"04\u2026  " + (joueurMene ? h : c) + "  " + meneur.Notation + "  " +
-                             marque + "  " + (joueurMene ? c : h) + "  " + suiveur.Notation});
+        QCOMPARE(banc.e.CarteJoueur[0]->ZB(), joueurGagne ? 110 : 90);
+        QCOMPARE(banc.e.CarteOrdi[0]->ZB(), joueurGagne ? 90 : 110);
+        QCOMPARE(banc.Lignes(), QStringList{ligne});
     }
 
     void noClashLineWhenListIsOff() {

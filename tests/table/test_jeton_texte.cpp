@@ -169,6 +169,33 @@ private slots:
                  qPrintable(QString::number(encre.height())));
     }
 
+    // The text's picture follows the canvas size and the table colour.
+    void textFollowsSizeAndColour() {
+        Texte t(9, 7, Localisation::kUneGluvet().toUpper(), 10, "DejaVu Sans");
+        auto peindre = [&](int w, int h) {
+            t.Alpha = 0;
+            return Peindre(w, h, [&](QPainter& g) { t.Dessiner(g); });
+        };
+        const int petite = Encre(peindre(414, 600)).height();
+        table->Redimensionner(828, 1200);
+        Table::PositionnerAvecSousCartes();
+        const int grande = Encre(peindre(828, 1200)).height();
+        QVERIFY2(qAbs(grande - 2 * petite) <= 3,
+                 qPrintable(QString("%1 %2").arg(petite).arg(grande)));
+        auto rouge = [&] {
+            const QImage image = peindre(828, 1200);
+            int maxi = 0;
+            for (int y = 0; y < image.height(); y += 2)
+                for (int x = 0; x < image.width(); x += 2)
+                    maxi = std::max(maxi, image.pixelColor(x, y).red());
+            return maxi;
+        };
+        etat().FEC = QColor(0x99, 0x33, 0x00); // tint #FF5500
+        QVERIFY(rouge() > 240);
+        etat().FEC = QColor(0x00, 0x33, 0x99); // a blue table: a blue tint
+        QVERIFY(rouge() < 40);
+    }
+
     void pointsAreLogicalPixelsOnEveryScreen() {
         QImage a(10, 10, QImage::Format_RGB32), b(10, 10, QImage::Format_RGB32);
         a.setDotsPerMeterY(2835); // 72 dpi

@@ -98,8 +98,8 @@ private slots:
         QVERIFY(w.canaux == 1 || w.canaux == 2);
         QCOMPARE(w.frequence, 44100);
         QVERIFY2(w.duree() >= min && w.duree() <= max, qPrintable(QString::number(w.duree())));
-        // Normalised: loud enough to be heard at the group's volume, never at full scale.
-        QVERIFY(w.crete() > 16000);
+        // Levelled: loud enough to be heard at the group's volume, never at full scale.
+        QVERIFY(w.crete() > 10000);
         QVERIFY(w.crete() < 32767);
         const auto& s = w.echantillons;
         if (enBoucle(nom)) {

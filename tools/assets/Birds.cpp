@@ -27,6 +27,7 @@ struct Timbre {
     float breath = 0; // unvoiced noise added to the source
     bool whistle = false;
     float direct = 0.2f; // share of the source heard without the resonances
+    float cutoff = 3500; // the source's harmonics roll off above this, as in a real throat
 };
 
 float contour(const Syllable& s, float k) {
@@ -42,6 +43,8 @@ Signal renderSyllable(const Syllable& s, const Timbre& tb, uint32_t seed) {
     Biquad raspFilter = Biquad::lowpass(90.0f, 0.7f);
     Biquad jitterFilter = Biquad::lowpass(25.0f, 0.7f);
     Oscillator osc;
+    Biquad roll1 = Biquad::lowpass(tb.cutoff, 0.7f),
+           roll2 = Biquad::lowpass(tb.cutoff * 1.3f, 0.6f);
     std::vector<Biquad> formants;
     for (const Formant& f : tb.formants)
         formants.push_back(Biquad::bandpass(f.hz, f.q));
@@ -55,6 +58,8 @@ Signal renderSyllable(const Syllable& s, const Timbre& tb, uint32_t seed) {
         float src =
             tb.whistle ? osc.sine(hz) + 0.08f * std::sin(2 * kTwoPi * osc.phase()) : osc.saw(hz);
         src = src * hoarse + tb.breath * noise.next();
+        if (!tb.whistle)
+            src = roll2.process(roll1.process(src));
         float voiced = tb.direct * src;
         for (size_t f = 0; f < formants.size(); ++f)
             voiced += tb.formants[f].gain * formants[f].process(src);
@@ -73,8 +78,8 @@ Signal utter(const std::vector<Syllable>& syllables, const Timbre& tb, uint32_t 
         mixInto(s, renderSyllable(sy, tb, n++), samples(sy.at));
     s.resize(s.size() + samples(0.1), 0.0f);
     // A little space around the call, as heard across a farmyard.
-    Signal wet = reverb(s, 0.6f, 0.5f, samples(0.4));
-    const float gain = outdoor * peak(s) / std::max(peak(wet), 1e-6f);
+    Signal wet = reverb(s, 0.45f, 0.6f, samples(0.3));
+    const float gain = 0.5f * outdoor * peak(s) / std::max(peak(wet), 1e-6f);
     mixInto(s, wet, 0, gain);
     return s;
 }

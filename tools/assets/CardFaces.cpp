@@ -119,9 +119,34 @@ void ace(QPainter& p, const FaceStyle& st, Suit s) {
 }
 
 QRectF courtFrame(const FaceStyle& st) {
+    if (st.notchedCourt)
+        return QRectF(20, 20, kCardWidth - 40, kCardHeight - 40);
     const qreal left = st.indexCentre.x() + st.indexMaxWidth / 2 + 8;
-    const qreal top = st.indexCap > 60 ? 30 : 40;
-    return QRectF(left, top, kCardWidth - 2 * left, kCardHeight - 2 * top);
+    return QRectF(left, 40, kCardWidth - 2 * left, kCardHeight - 80);
+}
+
+// The paper corners that the large indices stand on when the figure fills the card.
+void indexNotches(QPainter& p, const FaceStyle& st, Suit s) {
+    const qreal half = st.indexMaxWidth / 2 + 7;
+    const qreal bottom = st.indexCentre.y() + st.indexCap / 2 + 8 + st.indexSuit + 8;
+    const QRectF notch(st.indexCentre.x() - half, -20, 2 * half + 20, bottom + 20);
+    p.save();
+    p.setClipPath(cardOutline());
+    for (int corner = 0; corner < 2; ++corner) {
+        p.save();
+        if (corner == 1) {
+            p.translate(kCardWidth, kCardHeight);
+            p.rotate(180);
+        }
+        p.setBrush(st.paper);
+        p.setPen(QPen(st.ink[static_cast<int>(s)], 2.2));
+        p.drawRoundedRect(notch.translated(-20, 0), 12, 12);
+        p.restore();
+    }
+    p.restore();
+    p.setPen(QPen(st.edge, 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(cardOutline());
 }
 
 } // namespace
@@ -133,9 +158,11 @@ QImage cardFace(int set, Rank rank, Suit suit) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     paper(p, st);
-    if (isCourt(rank))
+    if (isCourt(rank)) {
         drawCourt(p, st, rank, suit, courtFrame(st));
-    else if (rank == Rank::Ace)
+        if (st.notchedCourt)
+            indexNotches(p, st, suit);
+    } else if (rank == Rank::Ace)
         ace(p, st, suit);
     else
         pips(p, st, rank, suit);

@@ -109,6 +109,12 @@ bool saveSounds(const QStringList& names, const std::vector<snd::Signal>& sounds
     return ok;
 }
 
+snd::Mastering loudnessMatched(float loudness) {
+    snd::Mastering m;
+    m.loudness = loudness;
+    return m;
+}
+
 } // namespace
 
 QStringList fileNames(Group g) {
@@ -148,7 +154,7 @@ bool writeGroup(Group g, const QString& dir) {
     QDir().mkpath(dir);
     switch (g) {
     case Group::Effects:
-        return saveSounds(fileNames(g), snd::soundEffects(), dir, {});
+        return saveSounds(fileNames(g), snd::soundEffects(), dir, loudnessMatched(0.25f));
     case Group::Music: {
         const std::vector<snd::Signal> pieces = {snd::panelTheme(), snd::aboutWaltz(),
                                                  snd::rulesPolka(), snd::statisticsNocturne(),
@@ -158,7 +164,7 @@ bool writeGroup(Group g, const QString& dir) {
         return saveSounds(fileNames(g), pieces, dir, m);
     }
     case Group::Birds:
-        return saveSounds(fileNames(g), snd::birdCalls(), dir, {});
+        return saveSounds(fileNames(g), snd::birdCalls(), dir, loudnessMatched(0.25f));
     default: {
         bool ok = true;
         for (const Picture& p : pictures(g))

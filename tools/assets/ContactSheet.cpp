@@ -36,11 +36,11 @@ public:
         y_ += r.height() + 20;
     }
     // A row of small cards: the ten of each suit, the figures and aces at `width` pixels.
-    void smallCards(const QImage& sheet, int width) {
-        const int cw = sheet.width() / 8, ch = sheet.height() / 4;
+    void smallCards(const QImage& sheet, int width, int rows) {
+        const int cw = sheet.width() / 8, ch = sheet.height() / rows;
         const qreal h = width * static_cast<qreal>(ch) / cw;
         int x = 20;
-        for (int row = 0; row < 4; ++row)
+        for (int row = 0; row < rows; ++row)
             for (int col = 0; col < 8; ++col) {
                 p_.drawImage(QRectF(x, y_, width, h), sheet.copy(col * cw, row * ch, cw, ch));
                 x += width + 6;
@@ -89,11 +89,11 @@ bool writeContactSheet(const QString& dir, const QString& outFile) {
         const QImage sheet = load(dir, name);
         s.label(name + QStringLiteral(" (half size, then 60 px wide)"));
         s.scaled(sheet, 0.5);
-        s.smallCards(sheet, 60);
+        s.smallCards(sheet, 60, 4);
     }
     s.label(QStringLiteral("iCD.png (half size)"));
     s.scaled(load(dir, QStringLiteral("iCD.png")), 0.5);
-    s.smallCards(load(dir, QStringLiteral("iCD.png")).scaled(2160, 1648), 60);
+    s.smallCards(load(dir, QStringLiteral("iCD.png")), 60, 1);
     s.label(QStringLiteral("buttons and emblems (actual size)"));
     s.icons(dir, fileNames(Group::Interface));
     p.end();

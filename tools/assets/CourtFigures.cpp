@@ -2,6 +2,8 @@
 
 #include <QLinearGradient>
 
+#include <algorithm>
+
 namespace gfx {
 
 namespace {
@@ -55,59 +57,93 @@ private:
     QPainterPath shoulders() const {
         QPainterPath b;
         b.moveTo(6, kH + 2);
-        b.lineTo(8, 132);
-        b.cubicTo(10, 112, 30, 102, 58, 98);
-        b.lineTo(102, 98);
-        b.cubicTo(130, 102, 150, 112, 152, 132);
+        b.lineTo(7, 140);
+        b.cubicTo(9, 118, 28, 106, 58, 99);
+        b.lineTo(102, 99);
+        b.cubicTo(132, 106, 151, 118, 153, 140);
         b.lineTo(154, kH + 2);
         b.closeSubpath();
         return b;
     }
 
+    // Shaded fill for the printed look: lighter down the middle of the figure, darker at its sides.
+    QBrush shaded(const QColor& c) const {
+        if (st_.flat)
+            return c;
+        QLinearGradient g(0, 0, kW, 0);
+        g.setColorAt(0, c.darker(125));
+        g.setColorAt(0.5, c.lighter(112));
+        g.setColorAt(1, c.darker(125));
+        return g;
+    }
+
     void robe() {
-        fill(shoulders(), c_.robe);
+        const QPainterPath body = shoulders();
+        p_.setBrush(shaded(c_.robe));
+        p_.setPen(st_.flat ? QPen(Qt::NoPen) : QPen(st_.line, 1.6));
+        p_.drawPath(body);
+        sleeves();
         // Centre panel of the costume, widening towards the middle line.
         QPainterPath panel;
-        panel.moveTo(62, 100);
-        panel.lineTo(98, 100);
-        panel.lineTo(108, kH + 2);
-        panel.lineTo(52, kH + 2);
+        panel.moveTo(62, 101);
+        panel.lineTo(98, 101);
+        panel.lineTo(110, kH + 2);
+        panel.lineTo(50, kH + 2);
         panel.closeSubpath();
-        fill(panel, c_.panel);
+        p_.setBrush(shaded(c_.panel));
+        p_.drawPath(panel);
         pattern(panel);
-        // Trim bands along the panel's edges and the sleeves.
+        // Braided trim bands along the panel's edges.
         QPainterPath trims;
-        trims.moveTo(62, 100);
-        trims.lineTo(52, kH);
-        trims.moveTo(98, 100);
-        trims.lineTo(108, kH);
-        trims.moveTo(22, 116);
-        trims.cubicTo(30, 130, 32, 150, 30, kH);
-        trims.moveTo(138, 116);
-        trims.cubicTo(130, 130, 128, 150, 130, kH);
-        stroke(trims, st_.flat ? c_.trim : st_.line, st_.flat ? 5 : 6.5);
+        trims.moveTo(62, 101);
+        trims.lineTo(50, kH);
+        trims.moveTo(98, 101);
+        trims.lineTo(110, kH);
         if (!st_.flat)
-            stroke(trims, c_.trim, 4);
+            stroke(trims, st_.line, 7.5);
+        stroke(trims, c_.trim, 5);
+        beads(QLineF(61, 106, 51, kH), st_.flat ? c_.panel.lighter(130) : kWhite);
+        beads(QLineF(99, 106, 109, kH), st_.flat ? c_.panel.lighter(130) : kWhite);
         collar();
     }
 
+    void sleeves() {
+        // Folds of the sleeves: darker strokes that give the shoulders their roundness.
+        QPainterPath folds;
+        folds.moveTo(20, 118);
+        folds.cubicTo(28, 132, 30, 150, 28, kH);
+        folds.moveTo(140, 118);
+        folds.cubicTo(132, 132, 130, 150, 132, kH);
+        folds.moveTo(12, 136);
+        folds.cubicTo(16, 146, 17, 156, 16, kH);
+        folds.moveTo(148, 136);
+        folds.cubicTo(144, 146, 143, 156, 144, kH);
+        stroke(folds, c_.robe.darker(150), 2.2);
+        QPainterPath edge;
+        edge.moveTo(22, 116);
+        edge.cubicTo(30, 130, 33, 150, 31, kH);
+        edge.moveTo(138, 116);
+        edge.cubicTo(130, 130, 127, 150, 129, kH);
+        stroke(edge, c_.trim, 3.2);
+    }
+
+    void beads(const QLineF& along, const QColor& colour) {
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(colour);
+        for (int k = 0; k <= 8; ++k)
+            p_.drawEllipse(along.pointAt(k / 8.0), 1.5, 1.5);
+    }
+
     void pattern(const QPainterPath& area) {
-        // Small lozenges scattered over the panel, the printed ornament of a costume.
+        // The card's suit repeated over the panel, the printed ornament of the costume.
         p_.save();
         p_.setClipPath(area, Qt::IntersectClip);
-        const QColor dot = st_.flat ? c_.robe : c_.trim;
-        for (int row = 0; row < 4; ++row)
-            for (int col = 0; col < 4; ++col) {
-                const qreal x = 58 + col * 14 + (row % 2) * 7, y = 114 + row * 14;
-                QPainterPath d;
-                d.moveTo(x, y - 4);
-                d.lineTo(x + 3.5, y);
-                d.lineTo(x, y + 4);
-                d.lineTo(x - 3.5, y);
-                d.closeSubpath();
-                p_.setPen(Qt::NoPen);
-                p_.setBrush(dot);
-                p_.drawPath(d);
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(st_.flat ? c_.robe : c_.trim);
+        for (int row = 0; row < 5; ++row)
+            for (int col = -1; col < 5; ++col) {
+                const QPointF c(59 + col * 13 + (row % 2) * 6.5, 114 + row * 12.5);
+                p_.drawPath(suitPath(suit_, 7.5, c));
             }
         p_.restore();
     }
@@ -158,37 +194,60 @@ private:
 
     void face() {
         QPainterPath neck;
-        neck.addRect(71, 82, 18, 18);
-        fill(neck, kSkin);
+        neck.addRect(70, 82, 20, 18);
+        fill(neck, kSkin.darker(106));
+        if (rank_ == Rank::King) { // hair at the temples, under the crown
+            QPainterPath hair;
+            hair.addEllipse(QPointF(60, 58), 7, 14);
+            hair.addEllipse(QPointF(100, 58), 7, 14);
+            fill(hair, c_.hair, 1.2);
+        }
         QPainterPath head;
-        head.addEllipse(QPointF(80, 64), 21, 25);
+        head.moveTo(80, 36);
+        head.cubicTo(96, 36, 103, 48, 103, 62);
+        head.cubicTo(103, 78, 92, 90, 80, 90);
+        head.cubicTo(68, 90, 57, 78, 57, 62);
+        head.cubicTo(57, 48, 64, 36, 80, 36);
+        head.closeSubpath();
         fill(head, kSkin);
         const QColor ink = st_.flat ? QColor(0x3a, 0x2c, 0x28) : st_.line;
-        // Eyes, brows, nose and mouth, in a few sure strokes.
-        p_.setPen(Qt::NoPen);
-        p_.setBrush(ink);
-        p_.drawEllipse(QPointF(72.5, 61), 2.2, 1.8);
-        p_.drawEllipse(QPointF(87.5, 61), 2.2, 1.8);
+        // Eyes with their whites and irises, brows, nose and mouth, in a few sure strokes.
+        for (qreal x : {71.5, 88.5}) {
+            QPainterPath eye;
+            eye.moveTo(x - 5, 61);
+            eye.quadTo(x, 57, x + 5, 61);
+            eye.quadTo(x, 64, x - 5, 61);
+            p_.setPen(QPen(ink, 1.0));
+            p_.setBrush(kWhite);
+            p_.drawPath(eye);
+            p_.setPen(Qt::NoPen);
+            p_.setBrush(QColor(0x3a, 0x5a, 0x8a));
+            p_.drawEllipse(QPointF(x + 0.5, 60.8), 2.1, 2.1);
+            p_.setBrush(ink);
+            p_.drawEllipse(QPointF(x + 0.5, 60.8), 0.9, 0.9);
+        }
         QPainterPath lines;
-        lines.moveTo(68, 55.5);
-        lines.quadTo(72.5, 53, 77, 55.5);
-        lines.moveTo(83, 55.5);
-        lines.quadTo(87.5, 53, 92, 55.5);
-        lines.moveTo(80, 61);
-        lines.quadTo(78, 70, 81.5, 71);
-        stroke(lines, ink, 1.3);
+        lines.moveTo(66, 54.5);
+        lines.quadTo(71.5, 51.5, 77, 54);
+        lines.moveTo(83, 54);
+        lines.quadTo(88.5, 51.5, 94, 54.5);
+        lines.moveTo(80.5, 60);
+        lines.cubicTo(79, 66, 77, 70, 80, 71.5);
+        lines.lineTo(83, 71);
+        stroke(lines, ink, 1.4);
         QPainterPath mouth;
-        mouth.moveTo(75.5, 77);
-        mouth.quadTo(80, 80, 84.5, 77);
-        stroke(mouth, rank_ == Rank::Queen ? QColor(0xc2, 0x2a, 0x3a) : ink, 1.8);
+        mouth.moveTo(74.5, 77.5);
+        mouth.quadTo(80, 81, 85.5, 77.5);
+        stroke(mouth, rank_ == Rank::Queen ? QColor(0xc2, 0x2a, 0x3a) : ink.lighter(140),
+               rank_ == Rank::Queen ? 2.4 : 1.6);
         p_.setPen(Qt::NoPen);
-        p_.setBrush(QColor(0xee, 0x9a, 0x8a, 110));
-        p_.drawEllipse(QPointF(69, 70), 4, 2.6);
-        p_.drawEllipse(QPointF(91, 70), 4, 2.6);
+        p_.setBrush(QColor(0xee, 0x8a, 0x7a, 90));
+        p_.drawEllipse(QPointF(67, 71), 4.5, 3);
+        p_.drawEllipse(QPointF(93, 71), 4.5, 3);
         if (rank_ == Rank::Jack) { // short curls at the temples
             QPainterPath curls;
-            curls.addEllipse(QPointF(60, 62), 5, 9);
-            curls.addEllipse(QPointF(100, 62), 5, 9);
+            curls.addEllipse(QPointF(58, 60), 5.5, 10);
+            curls.addEllipse(QPointF(102, 60), 5.5, 10);
             fill(curls, c_.hair, 1.2);
         }
     }
@@ -371,8 +430,10 @@ void drawCourt(QPainter& p, const FaceStyle& st, Rank rank, Suit suit, const QRe
         p.translate(frame.center());
         p.rotate(180.0 * half);
         p.translate(-frame.center());
-        p.translate(frame.topLeft());
-        p.scale(frame.width() / kW, frame.height() / 2 / kH);
+        // One scale for both axes, so a wide frame gets a larger figure rather than a fat one.
+        const qreal k = std::min(frame.width() / kW, frame.height() / 2 / kH);
+        p.translate(frame.center().x() - kW * k / 2, frame.center().y() - kH * k);
+        p.scale(k, k);
         Figure(p, st, rank, suit).draw();
         p.restore();
     }

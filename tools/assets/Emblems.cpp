@@ -174,10 +174,10 @@ QImage applicationIcon() {
     const qreal angles[] = {-22, 0, 22};
     for (int k = 0; k < 3; ++k) {
         p.save();
-        p.translate(128, 210);
+        p.translate(128, 226);
         p.rotate(angles[k]);
-        p.scale(0.42, 0.42);
-        p.translate(-kCardWidth / 2.0, -kCardHeight - 20);
+        p.scale(0.4, 0.4);
+        p.translate(-kCardWidth / 2.0, -kCardHeight - 40);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 60));
         p.drawRoundedRect(QRectF(6, 8, kCardWidth, kCardHeight), 16, 16);

@@ -27,16 +27,17 @@ FaceStyle classic() {
     s.paperShade = QColor(0xf4, 0xef, 0xe2);
     s.edge = QColor(0x9a, 0x94, 0x88);
     s.indexFace = Typeface::ClassicSerif;
-    s.indexCap = 46;
-    s.indexSuit = 34;
-    s.indexMaxWidth = 44;
-    s.indexCentre = QPointF(31, 42);
+    s.indexCap = 50;
+    s.indexSuit = 36;
+    s.indexMaxWidth = 46;
+    s.indexCentre = QPointF(32, 43);
     s.pipSize = 52;
     s.pipSpreadX = 54;
     s.pipTop = 82;
     s.pipBottom = 330;
     s.aceSize = 150;
     s.flat = false;
+    s.notchedCourt = false;
     classicCostumes(s);
     return s;
 }
@@ -55,15 +56,17 @@ FaceStyle fourColour() {
 FaceStyle largeIndex() {
     FaceStyle s = classic();
     s.indexFace = Typeface::Sans;
-    s.indexCap = 74;
-    s.indexSuit = 56;
-    s.indexMaxWidth = 78;
-    s.indexCentre = QPointF(48, 56);
-    s.pipSize = 40;
-    s.pipSpreadX = 40;
-    s.pipTop = 150;
-    s.pipBottom = 262;
-    s.aceSize = 96;
+    s.indexCap = 70;
+    s.indexSuit = 50;
+    s.indexMaxWidth = 70;
+    s.indexCentre = QPointF(45, 50);
+    // Pips in narrow columns between the big indices.
+    s.pipSize = 38;
+    s.pipSpreadX = 37;
+    s.pipTop = 84;
+    s.pipBottom = 328;
+    s.aceSize = 120;
+    s.notchedCourt = true;
     s.paper = QColor(0xff, 0xff, 0xff);
     s.paperShade = QColor(0xf7, 0xf7, 0xf2);
     return s;
@@ -88,6 +91,7 @@ FaceStyle modernFlat() {
     s.pipBottom = 328;
     s.aceSize = 170;
     s.flat = true;
+    s.notchedCourt = false;
     for (int k = 0; k < kSuits; ++k) {
         const QColor ink = s.ink[k];
         s.costume[k] = {ink, ink.lighter(150), QColor(0xf6, 0xc4, 0x4a), QColor(0x4a, 0x3b, 0x33)};

@@ -27,7 +27,8 @@ struct FaceStyle {
     qreal pipSize;
     qreal pipSpreadX, pipTop, pipBottom; // pip column offset from the middle and pip row span
     qreal aceSize;
-    bool flat; // no outlines, no gradients: the modern set
+    bool flat;         // no outlines, no gradients: the modern set
+    bool notchedCourt; // figures fill the card, the corner indices cut into their frame
     Costume costume[kSuits];
     QColor line; // outline colour of the figures
 };

@@ -36,12 +36,45 @@ void trimTail(Signal& s, float threshold) {
     s.resize(std::min(s.size(), end + samples(0.01)));
 }
 
+float loudestWindowRms(const Signal& s) {
+    const size_t w = samples(0.05);
+    double best = 0, sum = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        sum += double(s[i]) * s[i];
+        if (i >= w)
+            sum -= double(s[i - w]) * s[i - w];
+        best = std::max(best, sum);
+    }
+    return static_cast<float>(std::sqrt(best / w));
+}
+
+// Removes any DC offset: a high-pass for one-shot sounds; a loop only loses its mean, which
+// keeps its ends joined.
+void removeDc(Signal& s, bool loop) {
+    if (loop) {
+        double mean = 0;
+        for (float v : s)
+            mean += v;
+        mean /= std::max<size_t>(s.size(), 1);
+        for (float& v : s)
+            v -= static_cast<float>(mean);
+        return;
+    }
+    Biquad::highpass(20.0f, 0.7f).run(s);
+}
+
 } // namespace
 
 bool writeWav(const QString& path, Signal s, const Mastering& m) {
+    removeDc(s, m.seamlessLoop);
     const float p = peak(s);
-    if (p > 0)
-        scale(s, m.peak / p);
+    if (p > 0) {
+        float gain = m.peak / p;
+        const float rms = loudestWindowRms(s);
+        if (m.loudness > 0 && rms > 0)
+            gain = std::min(gain, m.loudness / rms);
+        scale(s, gain);
+    }
     if (!m.seamlessLoop) {
         trimTail(s, m.peak * 0.0008f);
         applyFades(s, m);

@@ -12,6 +12,9 @@ struct Mastering {
     float fadeIn = 0.003f; // seconds; short fades keep the first and last samples at zero
     float fadeOut = 0.015f;
     bool seamlessLoop = false; // loops keep their ends untouched: they were rendered to join up
+    // Loudness of the loudest 50 ms, relative to full scale; effects of one family are matched on
+    // it so a buzz is not louder than a chime. Zero leaves the level to the peak alone.
+    float loudness = 0.0f;
 };
 
 // Normalises, fades and quantises `s`; returns false when the file cannot be written.
