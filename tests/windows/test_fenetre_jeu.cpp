@@ -28,6 +28,7 @@ private slots:
     void boutonSonDeuxClics();
     void boutonSonAvecOiseaux();
     void boutonSonSansOiseaux();
+    void fermerQuitte();
 
 private:
     static void Entrer(QWidget* w, bool dessus);
@@ -229,6 +230,20 @@ void TestFenetreJeu::boutonSonSansOiseaux() {
     QVERIFY(j.cSon_MouseDown());
     QCOMPARE(j.tAnimaux().GetMode(), Mode::Multiple);
     QCOMPARE(j.tAnimaux().Period(), 1000);
+}
+
+// Closing the table ends the program's event loop with exit code 0, mid-game too, and while
+// another window is still open.
+void TestFenetreJeu::fermerQuitte() {
+    mJeu->Etat().JEC = true;
+    QWidget autre;
+    autre.show();
+    QTimer::singleShot(0, mJeu.get(), [this] { mJeu->close(); });
+    QTimer garde; // a window that did not quit would leave the loop running for ever
+    garde.setSingleShot(true);
+    connect(&garde, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    garde.start(5000);
+    QCOMPARE(QCoreApplication::exec(), 0);
 }
 
 QTEST_MAIN(TestFenetreJeu)

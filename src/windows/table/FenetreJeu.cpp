@@ -1,5 +1,6 @@
 #include "windows/table/FenetreJeu.h"
 
+#include "core/Images.h"
 #include "core/Localisation.h"
 #include "core/Sons.h"
 #include "core/Utilites.h"
@@ -75,6 +76,8 @@ void FenetreJeu::Detruire() {
 void FenetreJeu::Layout() {
     setObjectName(QStringLiteral("Jeu"));
     setWindowTitle(Localisation::kValdrime());
+    if (const auto icone = iIcon256())
+        setWindowIcon(QPixmap::fromImage(*icone));
     setFocusPolicy(Qt::StrongFocus);
     auto* contenu = new ContenuJeu(this);
     contenu->setObjectName(QStringLiteral("Contenu"));
