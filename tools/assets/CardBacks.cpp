@@ -38,7 +38,7 @@ void lattice(QPainter& p) {
     p.setBrush(QColor(0xf3, 0xc6, 0xc0));
     for (int i = -12; i < 28; ++i)
         for (int j = -2; j < 30; ++j)
-            p.drawEllipse(QPointF(i * 18 + (j % 2) * 9, j * 9.0 * 2 / 2), 1.4, 1.4);
+            p.drawEllipse(QPointF(i * 18 + (j % 2) * 9, j * 9.0), 1.4, 1.4);
     // A monogram medallion in the middle of the lattice.
     const QPointF c(kCardWidth / 2.0, kCardHeight / 2.0);
     p.setBrush(QColor(0xa3, 0x16, 0x2b));
