@@ -11,9 +11,8 @@
 #include "windows/table/GeometrieJeu.h"
 #include "windows/table/ZoneCommentaires.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -55,6 +54,8 @@ FenetreJeu::~FenetreJeu() {
     mAnimaux.SetMode(Minuterie::Mode::Off);
     mAnimations.SetMode(Minuterie::Mode::Off);
     mDelaisActionJeu.SetMode(Minuterie::Mode::Off);
+    // The controls go first, while the bar that handles their events still exists.
+    delete takeCentralWidget();
     if (JeuInstalle() && &Jeu() == this)
         InstallerJeu(nullptr);
     if (gFenetre == this)
