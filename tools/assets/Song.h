@@ -47,6 +47,7 @@ public:
 private:
     float bpm_, beatsPerBar_;
     Signal dry_, send_;
+    Noise human_{0x5eed};
     Signal mixdown(float reverbRoom) const;
 };
 
