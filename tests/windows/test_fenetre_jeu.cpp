@@ -2,6 +2,7 @@
 // bar's pictures under the pointer and the sound button.
 #include "JournalSons.h"
 
+#include "core/BarMenuJeu.h"
 #include "core/Images.h"
 #include "core/Localisation.h"
 #include "windows/table/Canevas.h"
@@ -62,6 +63,7 @@ void TestFenetreJeu::ouverture() {
     EtatJeu& e = j.Etat();
     QCOMPARE(&Jeu(), static_cast<JeuHote*>(&j));
     QCOMPARE(j.windowTitle(), Localisation::kValdrime());
+    QCOMPARE(j.menuBar(), static_cast<QMenuBar*>(BarMenuJeu::Instance()));
     QCOMPARE(j.tAnimations().GetMode(), Mode::Off);
     QCOMPARE(j.tAnimations().Period(), 15);
     QCOMPARE(j.tDelaisActionJeu().GetMode(), Mode::Off);

@@ -1,5 +1,6 @@
 #include "windows/table/FenetreJeu.h"
 
+#include "core/BarMenuJeu.h"
 #include "core/Images.h"
 #include "core/Localisation.h"
 #include "core/Sons.h"
@@ -79,6 +80,7 @@ void FenetreJeu::Layout() {
     setWindowTitle(Localisation::kValdrime());
     if (const auto icone = iIcon256())
         setWindowIcon(QPixmap::fromImage(*icone));
+    setMenuBar(BarMenuJeu::Instance());
     setFocusPolicy(Qt::StrongFocus);
     auto* contenu = new ContenuJeu(this);
     contenu->setObjectName(QStringLiteral("Contenu"));
