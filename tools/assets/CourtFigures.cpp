@@ -278,7 +278,23 @@ private:
         fill(m, c_.hair, 1.0);
     }
 
+    // Hair over the crown of the head with a parting, under the tiara or the cap.
+    void fringe() {
+        QPainterPath h;
+        h.moveTo(57, 62);
+        h.cubicTo(55, 42, 66, 34, 80, 34);
+        h.cubicTo(94, 34, 105, 42, 103, 62);
+        h.cubicTo(100, 52, 92, 46, 82, 47);
+        h.lineTo(80, 44);
+        h.lineTo(78, 47);
+        h.cubicTo(68, 46, 60, 52, 57, 62);
+        h.closeSubpath();
+        fill(h, c_.hair, 1.2);
+    }
+
     void headwear() {
+        if (rank_ != Rank::King)
+            fringe();
         if (rank_ == Rank::Jack) {
             cap();
             return;
