@@ -31,6 +31,7 @@ private slots:
     void boutonSonSansOiseaux();
     void fermerQuitte();
     void minuteriesBranchees();
+    void accesseurUnique();
 
 private:
     static void Entrer(QWidget* w, bool dessus);
@@ -264,6 +265,22 @@ void TestFenetreJeu::minuteriesBranchees() {
     j.tAnimations().SetPeriod(1);
     j.tAnimations().SetMode(Mode::Multiple);
     QTRY_COMPARE_WITH_TIMEOUT(j.tAnimations().GetMode(), Mode::Off, 2000);
+}
+
+// The accessor builds and opens the window once; later calls return the same window.
+void TestFenetreJeu::accesseurUnique() {
+    mJeu.reset();
+    mSons->evenements.clear();
+    FenetreJeu& a = FenetreJeu::Instance();
+    FenetreJeu& b = FenetreJeu::Instance();
+    QCOMPARE(&a, &b);
+    QCOMPARE(&Jeu(), static_cast<JeuHote*>(&a));
+    QVERIFY(a.isMaximized());
+    const QString texte = a.taCommentaires()->toPlainText();
+    QCOMPARE(texte.count(QString(15, QChar(0x2500))), 1); // one greeting
+    QCOMPARE(mSons->Filtrer("M01 boucle").size(), 1);     // one opening
+    FenetreJeu::Detruire();
+    QVERIFY(!JeuInstalle());
 }
 
 QTEST_MAIN(TestFenetreJeu)
