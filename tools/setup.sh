@@ -6,7 +6,7 @@ VALDRIME_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-multimedia-dev libgl-dev
     libsqlcipher-dev
-    fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35
+    fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fonts-noto-color-emoji
 )
 
 missing=()

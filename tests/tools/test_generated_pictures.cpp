@@ -1,6 +1,7 @@
 #include "ResourceFiles.h"
 
 #include <QColor>
+#include <QFileInfo>
 #include <QImage>
 #include <QSet>
 #include <QTest>
@@ -40,6 +41,15 @@ double ecart(const QColor& a, const QColor& b) {
 class TestGeneratedPictures : public QObject {
     Q_OBJECT
 private slots:
+    void allSixtyOneFilesArePresent() {
+        const QStringList noms = images() + tousLesSons();
+        QCOMPARE(images().size(), 32);
+        QCOMPARE(tousLesSons().size(), 29);
+        QCOMPARE(QSet<QString>(noms.begin(), noms.end()).size(), 61);
+        for (const QString& n : noms)
+            QVERIFY2(QFileInfo(chemin(n)).isFile(), qPrintable(n));
+    }
+
     void everyPictureLoadsAtItsSize_data() {
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QSize>("taille");

@@ -2,6 +2,7 @@
 // bar's pictures under the pointer and the sound button.
 #include "JournalSons.h"
 
+#include "core/BarMenuJeu.h"
 #include "core/Images.h"
 #include "core/Localisation.h"
 #include "windows/table/Canevas.h"
@@ -28,6 +29,7 @@ private slots:
     void boutonSonDeuxClics();
     void boutonSonAvecOiseaux();
     void boutonSonSansOiseaux();
+    void fermerQuitte();
 
 private:
     static void Entrer(QWidget* w, bool dessus);
@@ -61,6 +63,7 @@ void TestFenetreJeu::ouverture() {
     EtatJeu& e = j.Etat();
     QCOMPARE(&Jeu(), static_cast<JeuHote*>(&j));
     QCOMPARE(j.windowTitle(), Localisation::kValdrime());
+    QCOMPARE(j.menuBar(), static_cast<QMenuBar*>(BarMenuJeu::Instance()));
     QCOMPARE(j.tAnimations().GetMode(), Mode::Off);
     QCOMPARE(j.tAnimations().Period(), 15);
     QCOMPARE(j.tDelaisActionJeu().GetMode(), Mode::Off);
@@ -229,6 +232,20 @@ void TestFenetreJeu::boutonSonSansOiseaux() {
     QVERIFY(j.cSon_MouseDown());
     QCOMPARE(j.tAnimaux().GetMode(), Mode::Multiple);
     QCOMPARE(j.tAnimaux().Period(), 1000);
+}
+
+// Closing the table ends the program's event loop with exit code 0, mid-game too, and while
+// another window is still open.
+void TestFenetreJeu::fermerQuitte() {
+    mJeu->Etat().JEC = true;
+    QWidget autre;
+    autre.show();
+    QTimer::singleShot(0, mJeu.get(), [this] { mJeu->close(); });
+    QTimer garde; // a window that did not quit would leave the loop running for ever
+    garde.setSingleShot(true);
+    connect(&garde, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    garde.start(5000);
+    QCOMPARE(QCoreApplication::exec(), 0);
 }
 
 QTEST_MAIN(TestFenetreJeu)

@@ -70,7 +70,8 @@ void TestPartieFenetre::init() {
     mJeu = std::make_unique<FenetreEssai>();
     mJeu->Event_Open();
     mJeu->showNormal();
-    mJeu->centralWidget()->resize(1000, 700);
+    mJeu->resize(1000, 740);
+    QCoreApplication::processEvents(); // the menu bar and the content settle on the new size
 }
 
 void TestPartieFenetre::cleanup() {

@@ -28,6 +28,7 @@ struct Timbre {
     bool whistle = false;
     float direct = 0.2f; // share of the source heard without the resonances
     float cutoff = 3500; // the source's harmonics roll off above this, as in a real throat
+    float roughness = 0; // a voice breaking into half its pitch, the rasp of a crow or a honk
 };
 
 float contour(const Syllable& s, float k) {
@@ -42,7 +43,7 @@ Signal renderSyllable(const Syllable& s, const Timbre& tb, uint32_t seed) {
     Noise noise(seed);
     Biquad raspFilter = Biquad::lowpass(90.0f, 0.7f);
     Biquad jitterFilter = Biquad::lowpass(25.0f, 0.7f);
-    Oscillator osc;
+    Oscillator osc, sub;
     Biquad roll1 = Biquad::lowpass(tb.cutoff, 0.7f),
            roll2 = Biquad::lowpass(tb.cutoff * 1.3f, 0.6f);
     std::vector<Biquad> formants;
@@ -57,6 +58,8 @@ Signal renderSyllable(const Syllable& s, const Timbre& tb, uint32_t seed) {
         const float hoarse = 1.0f + tb.rasp * 6.0f * raspFilter.process(noise.next());
         float src =
             tb.whistle ? osc.sine(hz) + 0.08f * std::sin(2 * kTwoPi * osc.phase()) : osc.saw(hz);
+        if (tb.roughness > 0)
+            src += tb.roughness * sub.saw(hz * 0.5f) * (0.6f + 0.4f * hoarse);
         src = src * hoarse + tb.breath * noise.next();
         if (!tb.whistle)
             src = roll2.process(roll1.process(src));
@@ -85,8 +88,14 @@ Signal utter(const std::vector<Syllable>& syllables, const Timbre& tb, uint32_t 
 }
 
 Signal rooster() {
-    Timbre tb{
-        {{950, 3, 1.0f}, {2100, 4, 0.8f}, {3400, 5, 0.4f}}, 0.35f, 0.01f, 0.05f, false, 0.15f};
+    Timbre tb{.formants = {{950, 3, 1.0f}, {2100, 4, 0.8f}, {3400, 5, 0.4f}},
+              .rasp = 0.35f,
+              .jitter = 0.01f,
+              .breath = 0.05f,
+              .whistle = false,
+              .direct = 0.15f,
+              .cutoff = 4200,
+              .roughness = 0.3f};
     return utter({{0.00f, 0.16f, 430, 560, 600, 0.02f, 0.04f, 0.8f},
                   {0.20f, 0.12f, 560, 640, 620, 0.02f, 0.03f, 0.7f},
                   {0.36f, 0.20f, 640, 760, 700, 0.02f, 0.03f, 0.9f},
@@ -96,7 +105,12 @@ Signal rooster() {
 }
 
 Signal hen() {
-    Timbre tb{{{750, 3, 1.0f}, {1700, 4, 0.6f}, {2900, 5, 0.3f}}, 0.25f, 0.01f, 0.04f, false, 0.2f};
+    Timbre tb{.formants = {{750, 3, 1.0f}, {1700, 4, 0.6f}, {2900, 5, 0.3f}},
+              .rasp = 0.25f,
+              .jitter = 0.01f,
+              .breath = 0.04f,
+              .whistle = false,
+              .direct = 0.2f};
     std::vector<Syllable> s;
     const float clucks[] = {0.0f, 0.22f, 0.40f, 0.62f};
     for (float at : clucks)
@@ -107,7 +121,12 @@ Signal hen() {
 }
 
 Signal chicks() {
-    Timbre tb{{}, 0.0f, 0.004f, 0.0f, true, 1.0f};
+    Timbre tb{.formants = {},
+              .rasp = 0.0f,
+              .jitter = 0.004f,
+              .breath = 0.0f,
+              .whistle = true,
+              .direct = 1.0f};
     std::vector<Syllable> s;
     Noise r(303);
     float t = 0;
@@ -123,8 +142,14 @@ Signal chicks() {
 }
 
 Signal duck() {
-    Timbre tb{
-        {{1100, 5, 1.0f}, {1750, 6, 0.9f}, {2700, 5, 0.5f}}, 0.45f, 0.015f, 0.06f, false, 0.05f};
+    Timbre tb{.formants = {{1100, 5, 1.0f}, {1750, 6, 0.9f}, {2700, 5, 0.5f}},
+              .rasp = 0.45f,
+              .jitter = 0.015f,
+              .breath = 0.06f,
+              .whistle = false,
+              .direct = 0.05f,
+              .cutoff = 2800,
+              .roughness = 0.25f};
     std::vector<Syllable> s;
     for (int k = 0; k < 5; ++k) {
         const float f = 260.0f - 12.0f * k;
@@ -135,8 +160,14 @@ Signal duck() {
 }
 
 Signal goose() {
-    Timbre tb{
-        {{900, 3.5f, 1.0f}, {2000, 4, 0.7f}, {3100, 5, 0.4f}}, 0.3f, 0.01f, 0.05f, false, 0.15f};
+    Timbre tb{.formants = {{900, 3.5f, 1.0f}, {2000, 4, 0.7f}, {3100, 5, 0.4f}},
+              .rasp = 0.3f,
+              .jitter = 0.01f,
+              .breath = 0.05f,
+              .whistle = false,
+              .direct = 0.15f,
+              .cutoff = 3500,
+              .roughness = 0.2f};
     return utter({{0.00f, 0.08f, 360, 420, 500, 0.01f, 0.02f, 0.6f},
                   {0.07f, 0.32f, 520, 560, 470, 0.01f, 0.1f, 1.0f},
                   {0.55f, 0.07f, 360, 420, 500, 0.01f, 0.02f, 0.6f},
@@ -146,13 +177,23 @@ Signal goose() {
 }
 
 Signal turkey() {
-    Timbre tb{{{1200, 4, 1.0f}, {2400, 5, 0.6f}}, 0.2f, 0.01f, 0.03f, false, 0.2f};
+    Timbre tb{.formants = {{1200, 4, 1.0f}, {2400, 5, 0.6f}},
+              .rasp = 0.2f,
+              .jitter = 0.01f,
+              .breath = 0.03f,
+              .whistle = false,
+              .direct = 0.2f};
     return utter({{0.0f, 1.1f, 720, 560, 420, 0.03f, 0.2f, 1.0f, 15.5f, 0.12f, 0.95f}}, tb, 601);
 }
 
 Signal guineaFowl() {
-    Timbre tb{
-        {{1500, 3, 1.0f}, {2800, 4, 0.8f}, {4200, 5, 0.4f}}, 0.6f, 0.02f, 0.25f, false, 0.15f};
+    Timbre tb{.formants = {{1500, 3, 1.0f}, {2800, 4, 0.8f}, {4200, 5, 0.4f}},
+              .rasp = 0.6f,
+              .jitter = 0.02f,
+              .breath = 0.25f,
+              .whistle = false,
+              .direct = 0.15f,
+              .cutoff = 5000};
     std::vector<Syllable> s;
     for (int k = 0; k < 6; ++k) {
         const float at = 0.28f * k;
@@ -163,7 +204,12 @@ Signal guineaFowl() {
 }
 
 Signal pigeon() {
-    Timbre tb{{{600, 1.5f, 0.6f}}, 0.0f, 0.003f, 0.01f, true, 1.0f};
+    Timbre tb{.formants = {{600, 1.5f, 0.6f}},
+              .rasp = 0.0f,
+              .jitter = 0.003f,
+              .breath = 0.01f,
+              .whistle = true,
+              .direct = 1.0f};
     return utter({{0.00f, 0.38f, 330, 400, 420, 0.06f, 0.08f, 0.8f},
                   {0.42f, 0.55f, 430, 420, 370, 0.04f, 0.1f, 1.0f, 28, 0.015f, 0.6f},
                   {1.05f, 0.70f, 390, 360, 320, 0.05f, 0.3f, 0.9f, 9, 0.01f, 0.2f}},
@@ -171,8 +217,14 @@ Signal pigeon() {
 }
 
 Signal peacock() {
-    Timbre tb{
-        {{1300, 3, 1.0f}, {2600, 4, 0.7f}, {3900, 5, 0.3f}}, 0.15f, 0.008f, 0.03f, false, 0.25f};
+    Timbre tb{.formants = {{1300, 3, 1.0f}, {2600, 4, 0.7f}, {3900, 5, 0.3f}},
+              .rasp = 0.15f,
+              .jitter = 0.008f,
+              .breath = 0.03f,
+              .whistle = false,
+              .direct = 0.25f,
+              .cutoff = 4500,
+              .roughness = 0.12f};
     std::vector<Syllable> s;
     for (int k = 0; k < 2; ++k) {
         const float at = 0.9f * k;
@@ -183,7 +235,12 @@ Signal peacock() {
 }
 
 Signal quail() {
-    Timbre tb{{}, 0.0f, 0.002f, 0.02f, true, 1.0f};
+    Timbre tb{.formants = {},
+              .rasp = 0.0f,
+              .jitter = 0.002f,
+              .breath = 0.02f,
+              .whistle = true,
+              .direct = 1.0f};
     std::vector<Syllable> s;
     for (int k = 0; k < 2; ++k) {
         const float at = 0.8f * k;

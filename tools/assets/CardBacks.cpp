@@ -1,5 +1,6 @@
 #include "CardBacks.h"
 
+#include "Fonts.h"
 #include "Suits.h"
 #include "Synth.h"
 
@@ -37,7 +38,21 @@ void lattice(QPainter& p) {
     p.setBrush(QColor(0xf3, 0xc6, 0xc0));
     for (int i = -12; i < 28; ++i)
         for (int j = -2; j < 30; ++j)
-            p.drawEllipse(QPointF(i * 18 + (j % 2) * 9, j * 9.0 * 2 / 2), 1.4, 1.4);
+            p.drawEllipse(QPointF(i * 18 + (j % 2) * 9, j * 9.0), 1.4, 1.4);
+    // A monogram medallion in the middle of the lattice.
+    const QPointF c(kCardWidth / 2.0, kCardHeight / 2.0);
+    p.setBrush(QColor(0xa3, 0x16, 0x2b));
+    p.setPen(QPen(QColor(0xf3, 0xc6, 0xc0), 3));
+    p.drawEllipse(c, 50, 68);
+    p.setPen(QPen(QColor(0xf3, 0xc6, 0xc0), 1.2));
+    p.drawEllipse(c, 43, 61);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xf3, 0xc6, 0xc0));
+    p.drawPath(textPath(QStringLiteral("G"), Typeface::ClassicSerif, 56, c));
+    for (int s = 0; s < 4; ++s) {
+        const QPointF at = c + QPointF(0, s < 2 ? -47 : 47) + QPointF(s % 2 ? 12 : -12, 0);
+        p.drawPath(suitPath(static_cast<Suit>(s), 11, at));
+    }
 }
 
 void rosettes(QPainter& p) {

@@ -156,12 +156,12 @@ bool writeGroup(Group g, const QString& dir) {
     case Group::Effects:
         return saveSounds(fileNames(g), snd::soundEffects(), dir, loudnessMatched(0.25f));
     case Group::Music: {
-        const std::vector<snd::Signal> pieces = {snd::panelTheme(), snd::aboutWaltz(),
-                                                 snd::rulesPolka(), snd::statisticsNocturne(),
-                                                 snd::championsFanfare()};
+        const std::vector<snd::Signal> tunes = {snd::panelTheme(), snd::aboutWaltz(),
+                                                snd::rulesPolka(), snd::statisticsNocturne(),
+                                                snd::championsFanfare()};
         snd::Mastering m;
         m.fadeOut = 0.4f;
-        return saveSounds(fileNames(g), pieces, dir, m);
+        return saveSounds(fileNames(g), tunes, dir, m);
     }
     case Group::Birds:
         return saveSounds(fileNames(g), snd::birdCalls(), dir, loudnessMatched(0.25f));

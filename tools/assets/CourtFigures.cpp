@@ -11,6 +11,8 @@ namespace {
 // The half figure is designed in a 160 x 166 box: the head near the top, the chest down to the
 // frame's middle line at y = 166.
 constexpr qreal kW = 160, kH = 166;
+// The costume runs on below the middle line, under the diagonal where the other half takes over.
+constexpr qreal kBody = kH + 44;
 
 const QColor kSkin(0xf6, 0xd5, 0xb3);
 const QColor kWhite(0xfb, 0xf8, 0xf0);
@@ -56,12 +58,12 @@ private:
 
     QPainterPath shoulders() const {
         QPainterPath b;
-        b.moveTo(6, kH + 2);
+        b.moveTo(6, kBody);
         b.lineTo(7, 140);
         b.cubicTo(9, 118, 28, 106, 58, 99);
         b.lineTo(102, 99);
         b.cubicTo(132, 106, 151, 118, 153, 140);
-        b.lineTo(154, kH + 2);
+        b.lineTo(154, kBody);
         b.closeSubpath();
         return b;
     }
@@ -87,8 +89,8 @@ private:
         QPainterPath panel;
         panel.moveTo(62, 101);
         panel.lineTo(98, 101);
-        panel.lineTo(110, kH + 2);
-        panel.lineTo(50, kH + 2);
+        panel.lineTo(118, kBody);
+        panel.lineTo(42, kBody);
         panel.closeSubpath();
         p_.setBrush(shaded(c_.panel));
         p_.drawPath(panel);
@@ -96,14 +98,14 @@ private:
         // Braided trim bands along the panel's edges.
         QPainterPath trims;
         trims.moveTo(62, 101);
-        trims.lineTo(50, kH);
+        trims.lineTo(42, kBody);
         trims.moveTo(98, 101);
-        trims.lineTo(110, kH);
+        trims.lineTo(118, kBody);
         if (!st_.flat)
             stroke(trims, st_.line, 7.5);
         stroke(trims, c_.trim, 5);
-        beads(QLineF(61, 106, 51, kH), st_.flat ? c_.panel.lighter(130) : kWhite);
-        beads(QLineF(99, 106, 109, kH), st_.flat ? c_.panel.lighter(130) : kWhite);
+        beads(QLineF(61, 106, 43, kBody), st_.flat ? c_.panel.lighter(130) : kWhite);
+        beads(QLineF(99, 106, 117, kBody), st_.flat ? c_.panel.lighter(130) : kWhite);
         collar();
     }
 
@@ -112,26 +114,32 @@ private:
         QPainterPath folds;
         folds.moveTo(20, 118);
         folds.cubicTo(28, 132, 30, 150, 28, kH);
+        folds.lineTo(28, kBody);
         folds.moveTo(140, 118);
         folds.cubicTo(132, 132, 130, 150, 132, kH);
+        folds.lineTo(132, kBody);
         folds.moveTo(12, 136);
         folds.cubicTo(16, 146, 17, 156, 16, kH);
+        folds.lineTo(16, kBody);
         folds.moveTo(148, 136);
         folds.cubicTo(144, 146, 143, 156, 144, kH);
+        folds.lineTo(144, kBody);
         stroke(folds, c_.robe.darker(150), 2.2);
         QPainterPath edge;
         edge.moveTo(22, 116);
         edge.cubicTo(30, 130, 33, 150, 31, kH);
+        edge.lineTo(31, kBody);
         edge.moveTo(138, 116);
         edge.cubicTo(130, 130, 127, 150, 129, kH);
+        edge.lineTo(129, kBody);
         stroke(edge, c_.trim, 3.2);
     }
 
     void beads(const QLineF& along, const QColor& colour) {
         p_.setPen(Qt::NoPen);
         p_.setBrush(colour);
-        for (int k = 0; k <= 8; ++k)
-            p_.drawEllipse(along.pointAt(k / 8.0), 1.5, 1.5);
+        for (int k = 0; k <= 12; ++k)
+            p_.drawEllipse(along.pointAt(k / 12.0), 1.5, 1.5);
     }
 
     void pattern(const QPainterPath& area) {
@@ -140,7 +148,7 @@ private:
         p_.setClipPath(area, Qt::IntersectClip);
         p_.setPen(Qt::NoPen);
         p_.setBrush(st_.flat ? c_.robe : c_.trim);
-        for (int row = 0; row < 5; ++row)
+        for (int row = 0; row < 8; ++row)
             for (int col = -1; col < 5; ++col) {
                 const QPointF c(59 + col * 13 + (row % 2) * 6.5, 114 + row * 12.5);
                 p_.drawPath(suitPath(suit_, 7.5, c));
@@ -270,7 +278,23 @@ private:
         fill(m, c_.hair, 1.0);
     }
 
+    // Hair over the crown of the head with a parting, under the tiara or the cap.
+    void fringe() {
+        QPainterPath h;
+        h.moveTo(57, 62);
+        h.cubicTo(55, 42, 66, 34, 80, 34);
+        h.cubicTo(94, 34, 105, 42, 103, 62);
+        h.cubicTo(100, 52, 92, 46, 82, 47);
+        h.lineTo(80, 44);
+        h.lineTo(78, 47);
+        h.cubicTo(68, 46, 60, 52, 57, 62);
+        h.closeSubpath();
+        fill(h, c_.hair, 1.2);
+    }
+
     void headwear() {
+        if (rank_ != Rank::King)
+            fringe();
         if (rank_ == Rank::Jack) {
             cap();
             return;
@@ -340,7 +364,7 @@ private:
         QPainterPath hand;
         if (rank_ == Rank::King) { // sceptre with an orb
             QPainterPath staff;
-            staff.addRect(125, 22, 5, kH - 22);
+            staff.addRect(125, 22, 5, kBody - 22);
             fill(staff, QColor(0xd9, 0xa2, 0x26), 1.2);
             QPainterPath orb;
             orb.addEllipse(QPointF(127.5, 18), 8, 8);
@@ -372,7 +396,7 @@ private:
             hand.addEllipse(QPointF(113, 144), 7, 6);
         } else { // halberd on the left shoulder
             QPainterPath shaft;
-            shaft.addRect(27, 16, 5, kH - 16);
+            shaft.addRect(27, 16, 5, kBody - 16);
             fill(shaft, QColor(0x8a, 0x5a, 0x2b), 1.2);
             QPainterPath blade;
             blade.moveTo(29.5, 0);
@@ -421,15 +445,20 @@ void frameBackground(QPainter& p, const FaceStyle& st, Suit s, const QRectF& fra
 void drawCourt(QPainter& p, const FaceStyle& st, Rank rank, Suit suit, const QRectF& frame) {
     p.save();
     frameBackground(p, st, suit, frame);
-    QPainterPath clip;
-    clip.addRect(frame);
+    // The halves meet on a diagonal, as on traditional cards; each is the other turned about the
+    // frame's centre.
+    const qreal tilt = frame.width() * 0.14;
+    const QPointF c = frame.center();
+    const QPolygonF upper({frame.topLeft(), frame.topRight(), QPointF(frame.right(), c.y() - tilt),
+                           QPointF(frame.left(), c.y() + tilt)});
     for (int half = 0; half < 2; ++half) {
         p.save();
-        p.setClipRect(QRectF(frame.left(), frame.top() + half * frame.height() / 2, frame.width(),
-                             frame.height() / 2));
-        p.translate(frame.center());
+        p.translate(c);
         p.rotate(180.0 * half);
-        p.translate(-frame.center());
+        p.translate(-c);
+        QPainterPath clip;
+        clip.addPolygon(upper);
+        p.setClipPath(clip);
         // One scale for both axes, so a wide frame gets a larger figure rather than a fat one.
         const qreal k = std::min(frame.width() / kW, frame.height() / 2 / kH);
         p.translate(frame.center().x() - kW * k / 2, frame.center().y() - kH * k);
@@ -441,8 +470,7 @@ void drawCourt(QPainter& p, const FaceStyle& st, Rank rank, Suit suit, const QRe
     if (!st.flat) {
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(st.line, 1.2));
-        p.drawLine(QPointF(frame.left(), frame.center().y()),
-                   QPointF(frame.right(), frame.center().y()));
+        p.drawLine(QPointF(frame.left(), c.y() + tilt), QPointF(frame.right(), c.y() - tilt));
         p.setPen(QPen(ink, 2.2));
         p.drawRect(frame);
         p.setPen(QPen(ink, 0.8));

@@ -31,8 +31,8 @@ FaceStyle classic() {
     s.indexSuit = 36;
     s.indexMaxWidth = 46;
     s.indexCentre = QPointF(32, 43);
-    s.pipSize = 52;
-    s.pipSpreadX = 54;
+    s.pipSize = 48;
+    s.pipSpreadX = 53;
     s.pipTop = 82;
     s.pipBottom = 330;
     s.aceSize = 150;
@@ -61,10 +61,10 @@ FaceStyle largeIndex() {
     s.indexMaxWidth = 70;
     s.indexCentre = QPointF(45, 50);
     // Pips in narrow columns between the big indices.
-    s.pipSize = 38;
-    s.pipSpreadX = 37;
-    s.pipTop = 84;
-    s.pipBottom = 328;
+    s.pipSize = 40;
+    s.pipSpreadX = 39;
+    s.pipTop = 96;
+    s.pipBottom = 316;
     s.aceSize = 120;
     s.notchedCourt = true;
     s.paper = QColor(0xff, 0xff, 0xff);

@@ -50,14 +50,17 @@ Signal panelTheme() {
                 "C5:.5 A4:.5 C5:1 F5:1.5 G5:.5 A5:1.5 G5:.5 E5:2 "
                 "F5:1 D5:1 Bb4:1 D5:1 C5:1 E5:1 G5:1 Bb5:1 "
                 "A5:1.5 F5:.5 D5:2 G5:1.5 F5:.5 D5:2 F5:1 Bb4:1 D5:1 F5:1 E5:2 G4:1 r:1",
-                0, fluteVoice(), 0.55f, 0.5f);
+                0, fluteVoice(), 0.45f, 0.5f);
     song.forEachChord(chords, 0, [&](const Chord& c, float b) {
-        // Electric piano comping on 1 and the "and" of 2, bass on 1 and 3, light kit.
+        // Electric piano comping on 1 and the "and" of 2 over a soft pad, bass on 1 and 3, light
+        // kit.
         for (float hz : voicing(c, 57)) {
-            song.add(electricPiano(hz, song.seconds(1.3f), 0.6f), b, 0.35f, 0.35f);
-            song.add(electricPiano(hz, song.seconds(1.8f), 0.45f), b + 1.5f, 0.3f, 0.35f);
+            song.add(electricPiano(hz, song.seconds(1.3f), 0.6f), b, 0.5f, 0.35f);
+            song.add(electricPiano(hz, song.seconds(1.8f), 0.45f), b + 1.5f, 0.42f, 0.35f);
         }
-        song.add(bass(rootHz(c, -2), song.seconds(1.8f)), b, 0.7f, 0.05f);
+        for (float hz : voicing(c, 50))
+            song.add(pad(hz, song.seconds(3.6f), 0.5f), b, 0.22f, 0.5f);
+        song.add(bass(rootHz(c, -2), song.seconds(1.8f)), b, 0.85f, 0.05f);
         song.add(bass(fifthHz(c, -2), song.seconds(0.9f)), b + 2, 0.6f, 0.05f);
         song.add(bass(rootHz(c, -1), song.seconds(0.45f), 0.7f), b + 3.5f, 0.45f, 0.05f);
         for (int beat = 0; beat < 4; ++beat) {

@@ -1,4 +1,4 @@
-// The five pieces of music: the player-selection panel (loop), the about window, the how-to-play
+// The five tunes: the player-selection panel (loop), the about window, the how-to-play
 // window, the statistics window (loop) and the top-players window.
 #pragma once
 

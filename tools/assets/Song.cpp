@@ -53,7 +53,10 @@ std::vector<Chord> parseChords(const std::string& text) {
 Song::Song(float bpm, float beatsPerBar) : bpm_(bpm), beatsPerBar_(beatsPerBar) {}
 
 void Song::add(const Signal& note, float atBeat, float gain, float send) {
-    const int at = samples(seconds(atBeat));
+    // A player is never exactly on the grid: a few milliseconds and a few per cent of loudness
+    // either way, from a fixed seed, keep the parts from sounding mechanical.
+    const int at = std::max(0, samples(seconds(atBeat)) + samples(0.004 * human_.next()));
+    gain *= 1.0f + 0.06f * human_.next();
     mixInto(dry_, note, at, gain);
     mixInto(send_, note, at, gain * send);
 }

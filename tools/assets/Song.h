@@ -1,5 +1,5 @@
 // A small sequencer: notes are placed on a beat grid, mixed into a dry bus and a reverb send,
-// and the piece is rendered either with its tail (played once) or folded into a seamless loop.
+// and the tune is rendered either with its tail (played once) or folded into a seamless loop.
 #pragma once
 
 #include "Synth.h"
@@ -39,7 +39,7 @@ public:
     void forEachChord(const std::vector<Chord>& chords, float startBeat,
                       const std::function<void(const Chord&, float)>& fn) const;
 
-    // Once: the whole piece with its reverb tail. Loop: exactly loopBeats long, the tails folded
+    // Once: the whole tune with its reverb tail. Loop: exactly loopBeats long, the tails folded
     // back to the start so the last sample flows into the first.
     Signal renderOnce(float reverbRoom) const;
     Signal renderLoop(float loopBeats, float reverbRoom) const;
@@ -47,6 +47,7 @@ public:
 private:
     float bpm_, beatsPerBar_;
     Signal dry_, send_;
+    Noise human_{0x5eed};
     Signal mixdown(float reverbRoom) const;
 };
 

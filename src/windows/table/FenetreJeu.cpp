@@ -1,5 +1,7 @@
 #include "windows/table/FenetreJeu.h"
 
+#include "core/BarMenuJeu.h"
+#include "core/Images.h"
 #include "core/Localisation.h"
 #include "core/Sons.h"
 #include "core/Utilites.h"
@@ -10,9 +12,8 @@
 #include "windows/table/GeometrieJeu.h"
 #include "windows/table/ZoneCommentaires.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -54,6 +55,8 @@ FenetreJeu::~FenetreJeu() {
     mAnimaux.SetMode(Minuterie::Mode::Off);
     mAnimations.SetMode(Minuterie::Mode::Off);
     mDelaisActionJeu.SetMode(Minuterie::Mode::Off);
+    // The controls go first, while the bar that handles their events still exists.
+    delete takeCentralWidget();
     if (JeuInstalle() && &Jeu() == this)
         InstallerJeu(nullptr);
     if (gFenetre == this)
@@ -75,6 +78,9 @@ void FenetreJeu::Detruire() {
 void FenetreJeu::Layout() {
     setObjectName(QStringLiteral("Jeu"));
     setWindowTitle(Localisation::kValdrime());
+    if (const auto icone = iIcon256())
+        setWindowIcon(QPixmap::fromImage(*icone));
+    setMenuBar(BarMenuJeu::Instance());
     setFocusPolicy(Qt::StrongFocus);
     auto* contenu = new ContenuJeu(this);
     contenu->setObjectName(QStringLiteral("Contenu"));

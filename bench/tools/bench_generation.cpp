@@ -1,0 +1,49 @@
+// Prints the median wall time of the generator for each group of files and for all of them in one
+// run (the build runs the groups in parallel). Usage: bench_generation [runs]
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double runOnce(const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    QElapsedTimer t;
+    t.start();
+    p.start(VALDRIME_ASSETS_GENERATOR, args);
+    p.waitForFinished(-1);
+    return p.exitCode() == 0 ? t.nsecsElapsed() / 1e6 : -1.0;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    QTemporaryDir dir;
+    const QStringList groups = {"faces", "backs", "interface", "effects", "music", "birds", ""};
+    for (const QString& g : groups) {
+        QStringList args = {"--out", dir.path()};
+        if (!g.isEmpty())
+            args << "--group" << g;
+        std::vector<double> times;
+        for (int i = 0; i < runs; ++i)
+            times.push_back(runOnce(args));
+        std::printf("%-10s median %8.1f ms over %d runs\n", g.isEmpty() ? "all" : qPrintable(g),
+                    median(times), runs);
+    }
+    return 0;
+}
