@@ -4,6 +4,7 @@
 #include "core/Sons.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -37,6 +38,7 @@ public:
 
     // The events that contain the given text ("M0", "S09 joue" ...).
     QStringList Filtrer(const QString& texte) const { return evenements.filter(texte); }
+    QStringList Filtrer(const QRegularExpression& forme) const { return evenements.filter(forme); }
     QString Dernier() const { return evenements.isEmpty() ? QString() : evenements.last(); }
 
 private:

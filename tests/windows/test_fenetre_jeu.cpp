@@ -30,6 +30,8 @@ private slots:
     void boutonSonAvecOiseaux();
     void boutonSonSansOiseaux();
     void fermerQuitte();
+    void minuteriesBranchees();
+    void accesseurUnique();
 
 private:
     static void Entrer(QWidget* w, bool dessus);
@@ -246,6 +248,39 @@ void TestFenetreJeu::fermerQuitte() {
     connect(&garde, &QTimer::timeout, [] { QCoreApplication::exit(7); });
     garde.start(5000);
     QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+// The bird timer plays a bird and draws the next pause; the animation timer stops itself once
+// nothing moves.
+void TestFenetreJeu::minuteriesBranchees() {
+    FenetreJeu& j = *mJeu;
+    mSons->evenements.clear();
+    j.tAnimaux().SetPeriod(1);
+    j.tAnimaux().SetMode(Mode::Single);
+    QTRY_VERIFY_WITH_TIMEOUT(!mSons->Filtrer(QRegularExpression("^A(0[1-9]|10) joue$")).isEmpty(),
+                             2000);
+    QCOMPARE(j.tAnimaux().GetMode(), Mode::Single);
+    QVERIFY(j.tAnimaux().Period() >= 5000 && j.tAnimaux().Period() <= 90000);
+
+    j.tAnimations().SetPeriod(1);
+    j.tAnimations().SetMode(Mode::Multiple);
+    QTRY_COMPARE_WITH_TIMEOUT(j.tAnimations().GetMode(), Mode::Off, 2000);
+}
+
+// The accessor builds and opens the window once; later calls return the same window.
+void TestFenetreJeu::accesseurUnique() {
+    mJeu.reset();
+    mSons->evenements.clear();
+    FenetreJeu& a = FenetreJeu::Instance();
+    FenetreJeu& b = FenetreJeu::Instance();
+    QCOMPARE(&a, &b);
+    QCOMPARE(&Jeu(), static_cast<JeuHote*>(&a));
+    QVERIFY(a.isMaximized());
+    const QString texte = a.taCommentaires()->toPlainText();
+    QCOMPARE(texte.count(QString(15, QChar(0x2500))), 1); // one greeting
+    QCOMPARE(mSons->Filtrer("M01 boucle").size(), 1);     // one opening
+    FenetreJeu::Detruire();
+    QVERIFY(!JeuInstalle());
 }
 
 QTEST_MAIN(TestFenetreJeu)

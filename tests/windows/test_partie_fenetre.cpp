@@ -41,6 +41,7 @@ private slots:
     void cleanup();
     void pointeurSurUneTuile();
     void clicDemarreLaPartie();
+    void donneApresLeDelai();
     void echapInterrompt();
     void echapRefuse();
     void echapSurLePanneau();
@@ -118,6 +119,19 @@ void TestPartieFenetre::clicDemarreLaPartie() {
     QCOMPARE(mJeu->tDelaisActionJeu().GetMode(), Mode::Single); // the deal is pending
     const QString commentaires = mJeu->taCommentaires()->toPlainText();
     QVERIFY2(commentaires.startsWith(Localisation::kLaPartieCommence()), qPrintable(commentaires));
+}
+
+// The game-action timer runs the pending deal: one side is told that it leads the first clash.
+void TestPartieFenetre::donneApresLeDelai() {
+    Demarrer(0);
+    QCOMPARE(mJeu->tDelaisActionJeu().GetMode(), Mode::Single);
+    mJeu->tDelaisActionJeu().SetPeriod(1);
+    auto ouvert = [this] {
+        const QString t = mJeu->taCommentaires()->toPlainText();
+        return t.contains(Localisation::kJeCommence()) ||
+               t.contains(Localisation::kVousCommencez());
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(ouvert(), 3000);
 }
 
 void TestPartieFenetre::echapInterrompt() {
