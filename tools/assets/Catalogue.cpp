@@ -109,9 +109,12 @@ bool saveSounds(const QStringList& names, const std::vector<snd::Signal>& sounds
     return ok;
 }
 
+// Effects and birds are levelled on loudness and lose the inaudible end of their echoes, so a
+// short effect stays short.
 snd::Mastering loudnessMatched(float loudness) {
     snd::Mastering m;
     m.loudness = loudness;
+    m.tailFloor = 0.004f;
     return m;
 }
 

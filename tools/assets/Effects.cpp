@@ -66,8 +66,8 @@ Signal roundAnnounced() { // 2: bright rising arpeggio
 }
 
 Signal firstLead() { // 3: "your move": two quick high chimes
-    Signal s = bell(midiToHz(88), 0.15f, 0.8f);
-    mixInto(s, bell(midiToHz(93), 0.3f, 0.9f), samples(0.11));
+    Signal s = bell(midiToHz(88), 0.1f, 0.8f);
+    mixInto(s, bell(midiToHz(93), 0.18f, 0.9f), samples(0.11));
     return withEcho(s, 0.7f, 0.5f);
 }
 
@@ -102,7 +102,7 @@ Signal cardTurned() { // 6: the crisp flick of a card turning over
 
 Signal pointsWon() { // 7: a coin-like two-note sparkle
     Signal s = bell(midiToHz(83), 0.08f, 0.8f);
-    mixInto(s, bell(midiToHz(88), 0.45f, 1.0f), samples(0.075));
+    mixInto(s, bell(midiToHz(88), 0.22f, 1.0f), samples(0.075));
     mixInto(s, bell(midiToHz(100), 0.2f, 0.25f), samples(0.08));
     return withEcho(s, 0.75f, 0.5f);
 }

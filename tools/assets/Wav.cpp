@@ -76,7 +76,7 @@ bool writeWav(const QString& path, Signal s, const Mastering& m) {
         scale(s, gain);
     }
     if (!m.seamlessLoop) {
-        trimTail(s, m.peak * 0.0008f);
+        trimTail(s, m.peak * m.tailFloor);
         applyFades(s, m);
     }
 

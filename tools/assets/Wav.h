@@ -15,6 +15,7 @@ struct Mastering {
     // Loudness of the loudest 50 ms, relative to full scale; effects of one family are matched on
     // it so a buzz is not louder than a chime. Zero leaves the level to the peak alone.
     float loudness = 0.0f;
+    float tailFloor = 0.0008f; // a tail quieter than this share of the peak is cut off
 };
 
 // Normalises, fades and quantises `s`; returns false when the file cannot be written.
