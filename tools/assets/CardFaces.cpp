@@ -139,7 +139,7 @@ void indexNotches(QPainter& p, const FaceStyle& st, Suit s) {
             p.rotate(180);
         }
         p.setBrush(st.paper);
-        p.setPen(QPen(st.ink[static_cast<int>(s)], 2.2));
+        p.setPen(st.flat ? QPen(Qt::NoPen) : QPen(st.ink[static_cast<int>(s)], 2.2));
         p.drawRoundedRect(notch.translated(-20, 0), 12, 12);
         p.restore();
     }

@@ -416,6 +416,8 @@ private:
     void emblem() {
         // The suit symbol in the upper corner of the frame, beside the head.
         const bool left = rank_ != Rank::Jack;
+        if (left && st_.notchedCourt)
+            return; // that corner belongs to the index there
         fill(suitPath(suit_, 24, QPointF(left ? 22 : 138, left ? 22 : 70)),
              st_.ink[static_cast<int>(suit_)], 1.0);
     }

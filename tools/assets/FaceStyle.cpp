@@ -91,7 +91,7 @@ FaceStyle modernFlat() {
     s.pipBottom = 328;
     s.aceSize = 170;
     s.flat = true;
-    s.notchedCourt = false;
+    s.notchedCourt = true;
     for (int k = 0; k < kSuits; ++k) {
         const QColor ink = s.ink[k];
         s.costume[k] = {ink, ink.lighter(150), QColor(0xf6, 0xc4, 0x4a), QColor(0x4a, 0x3b, 0x33)};
