@@ -77,8 +77,16 @@ Signal utter(const std::vector<Syllable>& syllables, const Timbre& tb, uint32_t 
              float outdoor = 0.25f) {
     Signal s;
     uint32_t n = seed;
-    for (const Syllable& sy : syllables)
+    Noise vary(seed * 7919u);
+    for (Syllable sy : syllables) {
+        // No bird says a syllable twice the same: a little pitch and length apart each time.
+        const float pitch = 1.0f + 0.025f * vary.next();
+        sy.f0Start *= pitch;
+        sy.f0Mid *= pitch;
+        sy.f0End *= pitch;
+        sy.len *= 1.0f + 0.06f * vary.next();
         mixInto(s, renderSyllable(sy, tb, n++), samples(sy.at));
+    }
     s.resize(s.size() + samples(0.1), 0.0f);
     // A little space around the call, as heard across a farmyard.
     Signal wet = reverb(s, 0.45f, 0.6f, samples(0.3));

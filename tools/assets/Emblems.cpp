@@ -98,10 +98,10 @@ QImage roundBadge() {
     }
     p.setPen(QPen(QColor(0xc8, 0x94, 0x2a), 1.2));
     p.drawLine(QPointF(20, 32), QPointF(76, 32));
-    p.drawLine(QPointF(20, 98), QPointF(76, 98));
+    p.drawLine(QPointF(26, 104), QPointF(70, 104));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xc8, 0x94, 0x2a));
-    p.drawPath(suitPath(Suit::Diamond, 10, QPointF(48, 106)));
+    p.drawPath(suitPath(Suit::Diamond, 9, QPointF(48, 112)));
     return img;
 }
 

@@ -61,10 +61,10 @@ FaceStyle largeIndex() {
     s.indexMaxWidth = 70;
     s.indexCentre = QPointF(45, 50);
     // Pips in narrow columns between the big indices.
-    s.pipSize = 40;
-    s.pipSpreadX = 39;
-    s.pipTop = 96;
-    s.pipBottom = 316;
+    s.pipSize = 36;
+    s.pipSpreadX = 30;
+    s.pipTop = 80;
+    s.pipBottom = 332;
     s.aceSize = 120;
     s.notchedCourt = true;
     s.paper = QColor(0xff, 0xff, 0xff);
