@@ -102,6 +102,7 @@ void Controleur::Faute(const QString& quoi) {
 void Controleur::Avant(const Sim::Pas&) {
     const EtatJeu& e = E();
     Vue& v = mAvant;
+    mAttentes = {};
     for (int cote = 0; cote < 2; ++cote) {
         const auto& cartes = cote ? e.CarteJoueur : e.CarteOrdi;
         for (int i = 0; i < 16; ++i) {
@@ -229,6 +230,7 @@ void Controleur::VerifierCartesJouees() {
             Faute(QStringLiteral("the human's card does not go to the middle"));
         if (mAvant.CJO < 0)
             mJoueurMene = true;
+        mAttentes[1] = Jouer(true, *e.CarteJoueur[i]);
     }
     if (ordi) {
         const int j = e.CJO;
@@ -246,7 +248,38 @@ void Controleur::VerifierCartesJouees() {
         }
         if (e.CarteOrdi[j]->NPBx() != 7 || e.CarteOrdi[j]->NPBy() != 7)
             Faute(QStringLiteral("the computer's card does not go to the middle"));
+        mAttentes[0] = Jouer(false, *e.CarteOrdi[j]);
     }
+}
+
+// The Gluvet as the rules tell it: the 10, 9 and ace of a suit played one after the other,
+// each leading or on a lead of its suit, all three face up when the first is played.
+Controleur::Attente Controleur::Jouer(bool joueur, const Carte& carte) {
+    const EtatJeu& e = E();
+    const int autre = joueur ? mAvant.CJO : mAvant.CJJ;
+    const int mene = autre < 0 ? 0 : (joueur ? e.CarteOrdi[autre] : e.CarteJoueur[autre])->CC;
+    const bool compte = carte.CV >= 12 && carte.CV <= 14 && (mene == 0 || mene == carte.CC);
+    Suite& suite = mSuites[joueur];
+    Attente a;
+    if (compte && suite.cartes > 0 && suite.couleur == carte.CC && suite.clash == e.CT - 1) {
+        suite.clash = e.CT;
+        a.fin = ++suite.cartes == 3;
+        if (a.fin)
+            suite = {};
+        return a;
+    }
+    suite = {};
+    if (!compte)
+        return a;
+    const auto& cartes = joueur ? e.CarteJoueur : e.CarteOrdi;
+    int visibles = 0;
+    for (int k = 0; k < 16; ++k)
+        visibles += mAvant.visible[joueur][k] && EstCarteGluvet(cartes[k], carte.CC);
+    if (visibles == 3) {
+        suite = {carte.CC, 1, e.CT};
+        a.debut = true;
+    }
+    return a;
 }
 
 void Controleur::VerifierComparaison() {
@@ -369,6 +402,20 @@ void Controleur::VerifierGluvets() {
         const int avant = cote == Cote::Joueur ? mAvant.completsJ : mAvant.completsO;
         if (Complets(m, cote) > avant + 1)
             Faute(QStringLiteral("two Gluvets completed by one card"));
+    }
+    // The human's Gluvet is his trio exactly. The computer's is whatever its own rules start;
+    // its other trios are only counted.
+    int debutsJoueur = 0;
+    for (std::size_t g = static_cast<std::size_t>(mAvant.gluvets); g < m->gluvets.size(); ++g)
+        debutsJoueur += m->gluvets[g].cote == Cote::Joueur;
+    const bool finJoueur = Complets(m, Cote::Joueur) > mAvant.completsJ;
+    if ((debutsJoueur > 0) != mAttentes[1].debut || finJoueur != mAttentes[1].fin)
+        Faute(QStringLiteral("the human's trio and his Gluvet differ: %1 started, %2 completed")
+                  .arg(debutsJoueur)
+                  .arg(finJoueur));
+    if (mAttentes[0].fin) {
+        ++triosOrdi;
+        triosOrdiMarques += Complets(m, Cote::Ordi) > mAvant.completsO;
     }
 }
 

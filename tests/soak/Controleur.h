@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class Carte;
+
 #include <array>
 #include <vector>
 
@@ -20,6 +22,9 @@ public:
     void Terminer();
 
     QStringList fautes;
+    // Trios (10, 9 and ace of a suit played one after another, all three face up at the first)
+    // the computer played, and how many of them its own Gluvet rules scored.
+    int triosOrdi = 0, triosOrdiMarques = 0;
 
 private:
     // What the state showed before the step.
@@ -37,6 +42,15 @@ private:
         bool annonce = false;
     };
 
+    // A side's run of Gluvet cards of one suit, each led or played on its suit.
+    struct Suite {
+        int couleur = 0, cartes = 0, clash = 0;
+    };
+    struct Attente {
+        bool debut = false, fin = false;
+    };
+
+    Attente Jouer(bool joueur, const Carte& carte);
     void Avant(const Sim::Pas& pas);
     void Apres(const Sim::Pas& pas);
     void FinDeRound();
@@ -62,6 +76,8 @@ private:
     int mFinO = -1, mFinJ = -1;              // scores the round's last take left, Steck included
     std::vector<std::vector<Debut>> mDebuts; // per round, per Gluvet of the record
     std::vector<bool> mMeneurs;              // per round, the human led its first clash
+    std::array<Suite, 2> mSuites{};          // the computer's, the human's
+    std::array<Attente, 2> mAttentes{};      // what this step's card should do to a Gluvet
 };
 
 // Thirds of a point of a card by strength rank, and a card's text form, as the rules give them.

@@ -40,6 +40,7 @@ void TestEndurance::partiesSemees() {
     tirage.Seed(20261219);
     QStringList fautes;
     int gluvetsJoueur = 0, gluvetsOrdi = 0, silencieuses = 0, interrompues = 0, listees = 0;
+    int triosOrdi = 0, triosOrdiMarques = 0;
     std::size_t lignes = 0;
     for (int i = 0; i < parties; ++i) {
         Sim::Reglages r;
@@ -74,6 +75,8 @@ void TestEndurance::partiesSemees() {
                 silencieuses += !g.annoncee;
             }
         interrompues += p.interrompue;
+        triosOrdi += controle.triosOrdi;
+        triosOrdiMarques += controle.triosOrdiMarques;
         listees += p.listeCartes && p.terminee;
         if (fautes.size() > 40)
             break;
@@ -82,6 +85,8 @@ void TestEndurance::partiesSemees() {
     qInfo("%d games: %d human and %d computer Gluvets (%d unannounced), %d interrupted, %d "
           "listed to their end",
           parties, gluvetsJoueur, gluvetsOrdi, silencieuses, interrompues, listees);
+    qInfo("the computer played %d trios of 10, 9 and ace, %d of them as its Gluvet", triosOrdi,
+          triosOrdiMarques);
     // The games reached what the checks are about.
     QVERIFY(gluvetsJoueur > 0 && gluvetsOrdi > 0 && interrompues > 0 && listees > 0);
 }
