@@ -360,9 +360,33 @@ private:
         fill(feather, c_.trim.value() > 120 ? c_.trim : kWhite);
     }
 
+    // An upright sword held by the grip, for the kings of spades and hearts.
+    void sword() {
+        QPainterPath blade;
+        blade.moveTo(127.5, 2);
+        blade.lineTo(131.5, 12);
+        blade.lineTo(131.5, 116);
+        blade.lineTo(123.5, 116);
+        blade.lineTo(123.5, 12);
+        blade.closeSubpath();
+        fill(blade, QColor(0xd8, 0xdc, 0xe4), 1.2);
+        QPainterPath fuller;
+        fuller.moveTo(127.5, 14);
+        fuller.lineTo(127.5, 112);
+        stroke(fuller, QColor(0x9a, 0xa2, 0xb0), 1.2);
+        QPainterPath guard;
+        guard.addRoundedRect(QRectF(115, 116, 25, 5), 2, 2);
+        guard.addRect(125.5, 121, 4, 22);
+        guard.addEllipse(QPointF(127.5, 146), 4, 4);
+        fill(guard, QColor(0xd9, 0xa2, 0x26), 1.2);
+    }
+
     void attribute() {
         QPainterPath hand;
-        if (rank_ == Rank::King) { // sceptre with an orb
+        if (rank_ == Rank::King && (suit_ == Suit::Spade || suit_ == Suit::Heart)) {
+            sword();
+            hand.addEllipse(QPointF(127.5, 128), 8, 7);
+        } else if (rank_ == Rank::King) { // sceptre with an orb
             QPainterPath staff;
             staff.addRect(125, 22, 5, kBody - 22);
             fill(staff, QColor(0xd9, 0xa2, 0x26), 1.2);
