@@ -1,3 +1,4 @@
+#include "MesureDemarrage.h"
 #include "core/App.h"
 #include "core/BarMenuJeu.h"
 #include "core/BaseJoueurs.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    MesureDemarrage::InstallerSiDemande(app);
     if (const auto icone = iIcon256())
         QApplication::setWindowIcon(QPixmap::fromImage(*icone));
     BarMenuJeu* menus = BarMenuJeu::Instance(); // the game table window takes it as its own

@@ -16,7 +16,7 @@ public:
     void DefinirCouleurFond(const QColor& couleur);
     QColor CouleurFond() const;
 
-    // The open handler: the text font, then the greeting of the hour as a comment line.
+    // The open handler: the text font (the window then writes the greeting as a comment line).
     void taCommentaires_Open();
 };
 

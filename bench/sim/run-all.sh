@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the benchmarks and prints every figure: each program of build/bench in turn, then the
+# start-up of the game (under Xvfb when it is installed, else offscreen). Each prints medians.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+cmake -S . -B build -G Ninja -DVALDRIME_BENCH=ON >/dev/null
+cmake --build build --parallel "$(nproc)" >/dev/null
+export QT_QPA_PLATFORM=offscreen
+export VALDRIME_RESOURCES="$PWD/build/Resources"
+for b in build/bench/bench_*; do
+    [ -x "$b" ] || continue
+    echo "== $(basename "$b")"
+    # Qt's and the sound system's chatter about a missing display or audio device goes away.
+    "$b" 2>/dev/null
+done
+echo "== start-up"
+if command -v xvfb-run >/dev/null; then
+    xvfb-run -a env QT_QPA_PLATFORM=xcb bench/sim/startup.py
+else
+    bench/sim/startup.py
+fi

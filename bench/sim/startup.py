@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+"""Start-up of the game: process start to the first painted frame of the game table window on
+the player-selection panel, and the resident memory then. Prints medians of repeated starts.
+
+    bench/sim/startup.py [--runs N] [--binary build/bin/valdrime]
+
+The program runs with its own throwaway player database. The display is the one of
+QT_QPA_PLATFORM (offscreen when unset); for an X11 window run it as
+    xvfb-run -a env QT_QPA_PLATFORM=xcb bench/sim/startup.py"""
+
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def start(binary, env):
+    env = dict(env, VALDRIME_BENCH_FIRST_PAINT=str(time.monotonic_ns()))
+    out = subprocess.run([binary], env=env, capture_output=True, text=True, timeout=60)
+    for line in out.stdout.splitlines():
+        parts = line.split()
+        if len(parts) == 4 and parts[0] == "first-paint-ms":
+            return float(parts[1]), int(parts[3])
+    sys.exit("no first paint reported (exit %d): %s" % (out.returncode, out.stderr[-500:]))
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    p.add_argument("--runs", type=int, default=15)
+    p.add_argument("--binary", default=os.path.join(root, "build", "bin", "valdrime"))
+    a = p.parse_args()
+    with tempfile.TemporaryDirectory() as data:
+        env = dict(os.environ, VALDRIME_DATA_DIR=os.path.join(data, "Valdrime"))
+        env.setdefault("QT_QPA_PLATFORM", "offscreen")
+        first_ms, first_rss = start(a.binary, env)  # creates the player database
+        runs = [start(a.binary, env) for _ in range(a.runs)]
+    platform = env["QT_QPA_PLATFORM"]
+    print("start-up to the first painted frame (%s): median %.1f ms over %d starts "
+          "(first start, making the player database: %.1f ms)"
+          % (platform, statistics.median(r[0] for r in runs), a.runs, first_ms))
+    print("resident memory at the first painted frame: median %.1f MB (first start %.1f MB)"
+          % (statistics.median(r[1] for r in runs) / 1024, first_rss / 1024))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,125 @@
+// The simulator's command line and its JSON lines: the exact layout of a line, the options,
+// and that a game's line depends on its seed alone.
+
+#include "Json.h"
+#include "Simulateur.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+struct Sortie {
+    int code = -1;
+    QList<QByteArray> lignes;
+};
+
+Sortie Lancer(const QStringList& arguments) {
+    QProcess p;
+    p.start(QStringLiteral(VALDRIME_SIM), arguments);
+    p.waitForFinished(60000);
+    Sortie s;
+    s.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    s.lignes = p.readAllStandardOutput().split('\n');
+    if (!s.lignes.isEmpty() && s.lignes.last().isEmpty())
+        s.lignes.removeLast();
+    return s;
+}
+
+} // namespace
+
+class TestSimSortie : public QObject {
+    Q_OBJECT
+
+private slots:
+    void uneLigneAExactementCetteForme();
+    void lesOptionsChoisissentLesParties();
+    void uneOptionFausseEstRefusee_data();
+    void uneOptionFausseEstRefusee();
+};
+
+void TestSimSortie::uneLigneAExactementCetteForme() {
+    Sim::Partie p;
+    p.graine = 42;
+    p.ordiDonneEnPremier = true;
+    Sim::Manche m;
+    m.round = 1;
+    m.paquet = QStringList{QStringLiteral("114"), QStringLiteral("207")};
+    m.duels.push_back({1, Sim::Cote::Joueur, QStringLiteral("114"), QStringLiteral("207"),
+                       Sim::Cote::Joueur, 0, 1});
+    m.gluvets.push_back({Sim::Cote::Ordi, 3, false, 9});
+    m.gluvets.push_back({Sim::Cote::Joueur, 4, true, 0});
+    p.manches.push_back(m);
+    p.gagnant = Sim::Cote::Ordi;
+    p.RJ = 20;
+    p.RO = 33;
+    p.commentaires = QStringList{QStringLiteral("Say \"hi\"\\"), QStringLiteral("\U0001F464 \t")};
+    QCOMPARE(
+        Sim::EnJson(p),
+        QByteArray("{\"seed\": 42, \"computer_deals_first\": true, \"list_cards\": false, "
+                   "\"rounds\": [{\"round\": 1, \"deck\": [\"114\", \"207\"], \"clashes\": "
+                   "[{\"n\": 1, \"leader\": \"human\", \"human\": \"114\", \"computer\": "
+                   "\"207\", \"taker\": \"human\", \"TPO\": 0, \"TPJ\": 1}], \"gluvets\": "
+                   "[{\"side\": \"computer\", \"suit\": 3, \"announced\": false, "
+                   "\"completed_clash\": 9}, {\"side\": \"human\", \"suit\": 4, "
+                   "\"announced\": true, \"completed_clash\": null}]}], \"winner\": "
+                   "\"computer\", \"RJ\": 20, \"RO\": 33, \"comments\": [\"Say \\\"hi\\\"\\\\\", "
+                   "\"\xF0\x9F\x91\xA4 \\t\"]}"));
+}
+
+void TestSimSortie::lesOptionsChoisissentLesParties() {
+    const Sortie deux =
+        Lancer({QStringLiteral("--games"), QStringLiteral("2"), QStringLiteral("--seed"),
+                QStringLiteral("7"), QStringLiteral("--policy"), QStringLiteral("first"),
+                QStringLiteral("--list-cards")});
+    QCOMPARE(deux.code, 0);
+    QCOMPARE(deux.lignes.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QJsonObject o = QJsonDocument::fromJson(deux.lignes[i]).object();
+        QCOMPARE(o.value("seed").toInt(), 7 + i);
+        QCOMPARE(o.value("list_cards").toBool(), true);
+        const QJsonArray rounds = o.value("rounds").toArray();
+        QVERIFY(!rounds.isEmpty());
+        for (const auto& r : rounds) {
+            QCOMPARE(r.toObject().value("deck").toArray().size(), 32);
+            QCOMPARE(r.toObject().value("clashes").toArray().size(), 16);
+        }
+        QCOMPARE(o.value("comments").toArray().first().toString(),
+                 QStringLiteral("The game begins!"));
+        QVERIFY(o.value("RJ").toInt() >= 32 || o.value("RO").toInt() >= 32);
+    }
+    // A game's line is its seed's alone: the same played by itself, and again the same.
+    const QStringList seule{QStringLiteral("--seed"), QStringLiteral("8"),
+                            QStringLiteral("--policy"), QStringLiteral("first"),
+                            QStringLiteral("--list-cards")};
+    QCOMPARE(Lancer(seule).lignes, QList<QByteArray>{deux.lignes[1]});
+    // The defaults: one game of seed 1, the random policy, the list off.
+    const Sortie defaut = Lancer({});
+    QCOMPARE(defaut.lignes.size(), 1);
+    const QJsonObject o = QJsonDocument::fromJson(defaut.lignes[0]).object();
+    QCOMPARE(o.value("seed").toInt(), 1);
+    QCOMPARE(o.value("list_cards").toBool(), false);
+    QCOMPARE(Lancer({QStringLiteral("--games"), QStringLiteral("0")}).lignes.size(), 0);
+}
+
+void TestSimSortie::uneOptionFausseEstRefusee_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("policy") << QStringList{"--policy", "best"};
+    QTest::newRow("games not a number") << QStringList{"--games", "many"};
+    QTest::newRow("games negative") << QStringList{"--games", "-1"};
+    QTest::newRow("seed negative") << QStringList{"--seed", "-3"};
+    QTest::newRow("stray argument") << QStringList{"10"};
+}
+
+void TestSimSortie::uneOptionFausseEstRefusee() {
+    QFETCH(QStringList, arguments);
+    const Sortie s = Lancer(arguments);
+    QCOMPARE(s.code, 2);
+    QVERIFY(s.lignes.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestSimSortie)
+#include "test_sim_sortie.moc"
