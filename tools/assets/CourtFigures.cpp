@@ -360,6 +360,27 @@ private:
         fill(feather, c_.trim.value() > 120 ? c_.trim : kWhite);
     }
 
+    // An open folding fan held before the shoulder, for the queens of spades and clubs.
+    void fan() {
+        const QPointF pivot(118, 140);
+        QPainterPath leaf;
+        leaf.moveTo(pivot);
+        leaf.arcTo(QRectF(pivot.x() - 34, pivot.y() - 34, 68, 68), 40, 100);
+        leaf.closeSubpath();
+        fill(leaf, c_.trim.value() > 120 ? c_.trim : kWhite);
+        QPainterPath ribs;
+        for (int k = 0; k <= 8; ++k) {
+            const qreal a = (40 + 100.0 * k / 8) * 3.14159265 / 180;
+            ribs.moveTo(pivot);
+            ribs.lineTo(pivot + QPointF(std::cos(a) * 33, -std::sin(a) * 33));
+        }
+        stroke(ribs, st_.flat ? c_.robe : st_.line, 0.9);
+        QPainterPath edge;
+        edge.arcMoveTo(QRectF(pivot.x() - 30, pivot.y() - 30, 60, 60), 40);
+        edge.arcTo(QRectF(pivot.x() - 30, pivot.y() - 30, 60, 60), 40, 100);
+        stroke(edge, c_.panel, 2.2);
+    }
+
     // An upright sword held by the grip, for the kings of spades and hearts.
     void sword() {
         QPainterPath blade;
@@ -398,6 +419,9 @@ private:
             cross.addRect(122.5, 6, 10, 3);
             fill(cross, QColor(0xea, 0xb8, 0x36), 1.0);
             hand.addEllipse(QPointF(127.5, 128), 8, 7);
+        } else if (rank_ == Rank::Queen && (suit_ == Suit::Spade || suit_ == Suit::Club)) {
+            fan();
+            hand.addEllipse(QPointF(118, 140), 7, 6);
         } else if (rank_ == Rank::Queen) { // a rose held before the chest
             QPainterPath stem;
             stem.moveTo(112, 150);
