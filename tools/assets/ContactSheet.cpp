@@ -58,9 +58,11 @@ public:
             }
             p_.drawImage(x, y_, img);
             p_.setPen(QColor(0xc8, 0xc0, 0xa8));
-            p_.drawText(QRectF(x - 10, y_ + img.height() + 2, img.width() + 20, 16),
+            const qreal labelWidth = std::max(img.width(), 120);
+            p_.drawText(QRectF(x + img.width() / 2.0 - labelWidth / 2, y_ + img.height() + 2,
+                               labelWidth, 16),
                         Qt::AlignCenter, QString(n).remove(QStringLiteral(".png")));
-            x += std::max(img.width(), 90) + 24;
+            x += std::max(img.width(), 120) + 16;
             rowHeight = std::max(rowHeight, img.height());
         }
         y_ += rowHeight + 40;

@@ -360,9 +360,54 @@ private:
         fill(feather, c_.trim.value() > 120 ? c_.trim : kWhite);
     }
 
+    // An open folding fan held before the shoulder, for the queens of spades and clubs.
+    void fan() {
+        const QPointF pivot(118, 140);
+        QPainterPath leaf;
+        leaf.moveTo(pivot);
+        leaf.arcTo(QRectF(pivot.x() - 34, pivot.y() - 34, 68, 68), 40, 100);
+        leaf.closeSubpath();
+        fill(leaf, c_.trim.value() > 120 ? c_.trim : kWhite);
+        QPainterPath ribs;
+        for (int k = 0; k <= 8; ++k) {
+            const qreal a = (40 + 100.0 * k / 8) * 3.14159265 / 180;
+            ribs.moveTo(pivot);
+            ribs.lineTo(pivot + QPointF(std::cos(a) * 33, -std::sin(a) * 33));
+        }
+        stroke(ribs, st_.flat ? c_.robe : st_.line, 0.9);
+        QPainterPath edge;
+        edge.arcMoveTo(QRectF(pivot.x() - 30, pivot.y() - 30, 60, 60), 40);
+        edge.arcTo(QRectF(pivot.x() - 30, pivot.y() - 30, 60, 60), 40, 100);
+        stroke(edge, c_.panel, 2.2);
+    }
+
+    // An upright sword held by the grip, for the kings of spades and hearts.
+    void sword() {
+        QPainterPath blade;
+        blade.moveTo(127.5, 2);
+        blade.lineTo(131.5, 12);
+        blade.lineTo(131.5, 116);
+        blade.lineTo(123.5, 116);
+        blade.lineTo(123.5, 12);
+        blade.closeSubpath();
+        fill(blade, QColor(0xd8, 0xdc, 0xe4), 1.2);
+        QPainterPath fuller;
+        fuller.moveTo(127.5, 14);
+        fuller.lineTo(127.5, 112);
+        stroke(fuller, QColor(0x9a, 0xa2, 0xb0), 1.2);
+        QPainterPath guard;
+        guard.addRoundedRect(QRectF(115, 116, 25, 5), 2, 2);
+        guard.addRect(125.5, 121, 4, 22);
+        guard.addEllipse(QPointF(127.5, 146), 4, 4);
+        fill(guard, QColor(0xd9, 0xa2, 0x26), 1.2);
+    }
+
     void attribute() {
         QPainterPath hand;
-        if (rank_ == Rank::King) { // sceptre with an orb
+        if (rank_ == Rank::King && (suit_ == Suit::Spade || suit_ == Suit::Heart)) {
+            sword();
+            hand.addEllipse(QPointF(127.5, 128), 8, 7);
+        } else if (rank_ == Rank::King) { // sceptre with an orb
             QPainterPath staff;
             staff.addRect(125, 22, 5, kBody - 22);
             fill(staff, QColor(0xd9, 0xa2, 0x26), 1.2);
@@ -374,6 +419,9 @@ private:
             cross.addRect(122.5, 6, 10, 3);
             fill(cross, QColor(0xea, 0xb8, 0x36), 1.0);
             hand.addEllipse(QPointF(127.5, 128), 8, 7);
+        } else if (rank_ == Rank::Queen && (suit_ == Suit::Spade || suit_ == Suit::Club)) {
+            fan();
+            hand.addEllipse(QPointF(118, 140), 7, 6);
         } else if (rank_ == Rank::Queen) { // a rose held before the chest
             QPainterPath stem;
             stem.moveTo(112, 150);
