@@ -1,17 +1,15 @@
 // The checks that need the whole game: how it ended and what the commentary said.
 
 #include "Controleur.h"
+#include "Lecture.h"
 
 #include "core/Jeu.h"
 #include "core/Localisation.h"
 
+using namespace Lecture;
 using Sim::Cote;
 
 namespace {
-
-const EtatJeu& E() {
-    return Jeu().Etat();
-}
 
 QString Marque(Cote c) {
     return c == Cote::Joueur ? E().CSH : E().CSO;
