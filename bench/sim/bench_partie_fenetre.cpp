@@ -1,8 +1,8 @@
 // Time from a click on a player tile to the first clash being playable, in the game table
 // window itself: the game start with the profile read from the database, the round dealt, the
 // first delayed action run at once (the 3,500 ms pause before it left out) and the table
-// repainted. The first game start of the process (card sheets read from disk) is printed
-// apart from the median of the next ones. Run headless:
+// repainted. The first game start of a process (card sheets read from disk) is measured in
+// fresh processes of its own and printed apart from the median of the next ones. Run headless:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_partie_fenetre
 
 #include "core/App.h"
@@ -12,6 +12,7 @@
 #include "windows/table/FenetreJeu.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -54,6 +55,24 @@ double Mediane(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// The first game start of `n` fresh processes of this program, each run with "--first".
+std::pair<double, double> PremiersDeparts(int n) {
+    std::vector<double> r, p;
+    for (int i = 0; i < n; ++i) {
+        QProcess fils;
+        fils.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first")});
+        fils.waitForFinished(60000);
+        const QList<QByteArray> v = fils.readAllStandardOutput().trimmed().split(' ');
+        if (v.size() != 2) {
+            std::fputs("a first game start was not measured\n", stderr);
+            std::exit(1);
+        }
+        r.push_back(v[0].toDouble());
+        p.push_back(v[1].toDouble());
+    }
+    return {Mediane(r), Mediane(p)};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -66,6 +85,11 @@ int main(int argc, char** argv) {
     app.processEvents(); // the panel's first paint
 
     const auto [regles, peint] = UnDepart(j, 1);
+    if (argc > 1 && QByteArray(argv[1]) == "--first") {
+        std::printf("%.3f %.3f\n", regles, peint);
+        FenetreJeu::Detruire();
+        return 0;
+    }
     std::vector<double> r, p;
     for (std::uint64_t g = 2; g < 42; ++g) {
         const auto [a, b] = UnDepart(j, g);
@@ -73,12 +97,13 @@ int main(int argc, char** argv) {
         p.push_back(b);
         app.processEvents();
     }
-    std::printf("window: tile click to the first clash playable, first game start of the "
-                "process: %.2f ms, %.2f ms with the repaint\n",
-                regles, peint);
+    FenetreJeu::Detruire();
+    const auto [premier, premierPeint] = PremiersDeparts(7);
+    std::printf("window: tile click to the first clash playable, first game start of a "
+                "process: median %.2f ms, %.2f ms with the repaint (7 processes)\n",
+                premier, premierPeint);
     std::printf("window: tile click to the first clash playable: median %.2f ms, %.2f ms with "
                 "the repaint (40 game starts)\n",
                 Mediane(r), Mediane(p));
-    FenetreJeu::Detruire();
     return 0;
 }

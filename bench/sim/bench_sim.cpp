@@ -3,8 +3,9 @@
 //                     stand-in pictures and with the real card sheets of the build;
 //   bench_sim click   time from the click on a player tile to the first clash being playable,
 //                     the 3,500 ms pause before it left out (the virtual clock skips it),
-//                     without and with the first paint of the table; the first click of the
-//                     process (sheets read from disk) is printed apart.
+//                     without and with the first paint of the table, once the card sheets
+//                     are read (bench_partie_fenetre measures the first game start of a
+//                     process too).
 // Without an argument both run.
 
 #include "Simulateur.h"
@@ -130,16 +131,13 @@ Clic UnClic(std::uint64_t graine) {
 }
 
 void MesurerClic() {
-    const Clic premier = UnClic(1);
+    UnClic(1); // reads the card sheets: the first game start is measured in the window's bench
     std::vector<double> regles, peinture;
     for (std::uint64_t g = 2; g < 62; ++g) {
         const Clic c = UnClic(g);
         regles.push_back(c.regles);
         peinture.push_back(c.peinture);
     }
-    std::printf("tile click to the first clash playable, first of the process: %.2f ms, "
-                "%.2f ms with the first paint\n",
-                premier.regles, premier.peinture);
     std::printf("tile click to the first clash playable: median %.2f ms, %.2f ms with the "
                 "first paint (60 game starts, both layouts)\n",
                 Mediane(regles), Mediane(peinture));
