@@ -1,5 +1,7 @@
 #include "core/Utilites.h"
 
+#include "core/Localisation.h"
+
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -33,7 +35,8 @@ namespace Utilites {
 
 int ReponseMessage(const QString& message, const QString& explication, const QString& action,
                    const QString& annuler, const QString& alternative) {
-    BoiteQuestion boite(QMessageBox::Critical, QString(), message);
+    // Titled with the product's name: untitled, the platform would show the executable's.
+    BoiteQuestion boite(QMessageBox::Critical, Localisation::kValdrime(), message);
     boite.setInformativeText(explication);
     boite.setWindowModality(Qt::ApplicationModal);
     QAbstractButton* boutonAction = boite.addButton(action, QMessageBox::AcceptRole);

@@ -1,3 +1,4 @@
+#include "core/Localisation.h"
 #include "core/Utilites.h"
 
 #include <QApplication>
@@ -149,9 +150,10 @@ private slots:
         QFETCH(int, reponse);
         int vus = -1;
         QMessageBox::Icon icone = QMessageBox::NoIcon;
-        QString texte, explication;
+        QString texte, explication, titre;
         QuandLaBoiteParait([&](QMessageBox* boite) {
             vus = int(boite->buttons().size());
+            titre = boite->windowTitle();
             icone = boite->icon();
             texte = boite->text();
             explication = boite->informativeText();
@@ -165,6 +167,7 @@ private slots:
         QCOMPARE(icone, QMessageBox::Critical);
         QCOMPARE(texte, QString("Interrupt?"));
         QCOMPARE(explication, QString("Why"));
+        QCOMPARE(titre, Localisation::kValdrime()); // not the executable's lower-case name
         QCOMPARE(r, reponse);
     }
 

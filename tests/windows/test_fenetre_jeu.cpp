@@ -22,6 +22,7 @@ private slots:
     void cleanup();
     void ouverture();
     void salutation();
+    void policeDesCommentaires();
     void disposition_data();
     void disposition();
     void survolDesBoutons();
@@ -106,6 +107,17 @@ void TestFenetreJeu::salutation() {
     QVERIFY(texte.contains(QString(15, QChar(0x2500))));
     QVERIFY(mJeu->taCommentaires()->isReadOnly());
     QCOMPARE(mJeu->taCommentaires()->focusPolicy(), Qt::NoFocus);
+}
+
+// The comment area's 18-point text is 18 logical pixels high, like every text size of the
+// table, whatever the screen's resolution: a clash line then fits on one line of the area.
+void TestFenetreJeu::policeDesCommentaires() {
+    const ZoneCommentaires* zone = mJeu->taCommentaires();
+    QCOMPARE(QFontInfo(zone->font()).pixelSize(), 18);
+    const QString ligne =
+        QStringLiteral("16\u2026  \U0001F5A5  10\u2665  \u2715  \U0001F464  10\u2660");
+    const qreal place = zone->viewport()->width() - 2 * zone->document()->documentMargin();
+    QVERIFY(QFontMetrics(zone->font()).horizontalAdvance(ligne) < place);
 }
 
 void TestFenetreJeu::disposition_data() {

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/Localisation.h"
+#include "table/Dessin.h"
 
 #include <QScrollBar>
 #include <QTextCursor>
@@ -9,6 +10,14 @@
 
 namespace {
 constexpr int kTaillePolice = 18;
+
+// The text font at 18 points taken as logical pixels, as every text size of the table: the
+// comment lines keep their length on every screen, and a clash line fits on one line.
+QFont PoliceCommentaires(const QString& famille) {
+    QFont police = Dessin::Police(famille, kTaillePolice, nullptr); // "System": the platform's
+    police.setPixelSize(kTaillePolice);
+    return police;
+}
 
 // A slim, quiet scroll bar: a default one would be a bright grey slab beside the table colour.
 const char* const kStyleBarre = R"(
@@ -33,7 +42,7 @@ ZoneCommentaires::ZoneCommentaires(QWidget* parent) : QPlainTextEdit(parent) {
     setUndoRedoEnabled(false);
     verticalScrollBar()->setStyleSheet(QString::fromLatin1(kStyleBarre));
     QFont police = font();
-    police.setPointSize(kTaillePolice);
+    police.setPixelSize(kTaillePolice);
     setFont(police);
     DefinirCouleurFond(QColor(0x99, 0x99, 0x99));
 }
@@ -68,9 +77,7 @@ QColor ZoneCommentaires::CouleurFond() const {
 }
 
 void ZoneCommentaires::taCommentaires_Open() {
-    QFont police(App().PC1);
-    police.setPointSize(kTaillePolice);
-    setFont(police);
+    setFont(PoliceCommentaires(App().PC1));
 }
 
 namespace Salutation {
