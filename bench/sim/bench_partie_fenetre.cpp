@@ -1,8 +1,10 @@
 // Time from a click on a player tile to the first clash being playable, in the game table
 // window itself: the game start with the profile read from the database, the round dealt, the
 // first delayed action run at once (the 3,500 ms pause before it left out) and the table
-// repainted. The first game start of a process (card sheets read from disk) is measured in
-// fresh processes of its own and printed apart from the median of the next ones. Run headless:
+// repainted. The first game start of a process is measured in fresh processes of its own and
+// printed apart from the median of the next ones: once as a player meets it (the pointer comes
+// over the tile before the click, which lets the window read that profile's card sheet ahead),
+// once cold (a click with no pointer move before it, every sheet read on the click). Run headless:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_partie_fenetre
 
 #include "core/App.h"
@@ -12,6 +14,7 @@
 #include "windows/table/FenetreJeu.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -55,12 +58,24 @@ double Mediane(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// The first game start of `n` fresh processes of this program, each run with "--first".
-std::pair<double, double> PremiersDeparts(int n) {
+// The pointer arrives over the panel's only tile, in the middle of the canvas, and the event
+// loop turns a few times, as it does between a player's hover and his click.
+void SurvolerLaTuile(QApplication& app, FenetreJeu& j) {
+    QWidget* canevas = j.cJeu();
+    const QPointF centre(canevas->width() / 2.0, canevas->height() / 2.0);
+    QMouseEvent survol(QEvent::MouseMove, centre, canevas->mapToGlobal(centre), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(canevas, &survol);
+    for (int i = 0; i < 3; ++i)
+        app.processEvents();
+}
+
+// The first game start of `n` fresh processes of this program, each run with `mode`.
+std::pair<double, double> PremiersDeparts(int n, const QString& mode) {
     std::vector<double> r, p;
     for (int i = 0; i < n; ++i) {
         QProcess fils;
-        fils.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first")});
+        fils.start(QCoreApplication::applicationFilePath(), {mode});
         fils.waitForFinished(60000);
         const QList<QByteArray> v = fils.readAllStandardOutput().trimmed().split(' ');
         if (v.size() != 2) {
@@ -83,9 +98,12 @@ int main(int argc, char** argv) {
     SQLCreerPList(QStringLiteral("Bench"), QStringLiteral("Mark"));
     FenetreJeu& j = FenetreJeu::Instance();
     app.processEvents(); // the panel's first paint
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (mode != "--cold")
+        SurvolerLaTuile(app, j);
 
     const auto [regles, peint] = UnDepart(j, 1);
-    if (argc > 1 && QByteArray(argv[1]) == "--first") {
+    if (mode == "--first" || mode == "--cold") {
         std::printf("%.3f %.3f\n", regles, peint);
         FenetreJeu::Detruire();
         return 0;
@@ -98,10 +116,15 @@ int main(int argc, char** argv) {
         app.processEvents();
     }
     FenetreJeu::Detruire();
-    const auto [premier, premierPeint] = PremiersDeparts(7);
+    const auto [premier, premierPeint] = PremiersDeparts(7, QStringLiteral("--first"));
     std::printf("window: tile click to the first clash playable, first game start of a "
-                "process: median %.2f ms, %.2f ms with the repaint (7 processes)\n",
+                "process, the pointer over the tile first: median %.2f ms, %.2f ms with the "
+                "repaint (7 processes)\n",
                 premier, premierPeint);
+    const auto [froid, froidPeint] = PremiersDeparts(7, QStringLiteral("--cold"));
+    std::printf("window: the same, clicked with no pointer move before (every sheet read on "
+                "the click): median %.2f ms, %.2f ms with the repaint (7 processes)\n",
+                froid, froidPeint);
     std::printf("window: tile click to the first clash playable: median %.2f ms, %.2f ms with "
                 "the repaint (40 game starts)\n",
                 Mediane(r), Mediane(p));

@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -35,6 +36,32 @@ void PreparerPourDessin(const std::shared_ptr<QImage>& image) {
         image->hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     if (image->format() != format)
         image->convertTo(format);
+}
+
+// Cards share their cells: cutting a 270 x 412 cell out of a sheet for each of the 64 faces and
+// backs of every round cost more than all the rest of a round's work. A cell is cut and prepared
+// once per sheet and handed to every card that shows it; cards only ever read it. Cells that no
+// card holds any more are let go, so the cache keeps at most what the table shows.
+std::shared_ptr<const QImage> CelluleCommune(const std::shared_ptr<const QImage>& feuille,
+                                             int colonne, int rangee, int colonnes, int rangees) {
+    if (!feuille)
+        return nullptr;
+    struct Cle {
+        qint64 feuille;
+        int colonne, rangee, colonnes, rangees;
+        auto operator<=>(const Cle&) const = default;
+    };
+    static std::map<Cle, std::shared_ptr<const QImage>> cellules;
+    const Cle cle{feuille->cacheKey(), colonne, rangee, colonnes, rangees};
+    if (const auto it = cellules.find(cle); it != cellules.end())
+        return it->second;
+    std::erase_if(cellules, [](const auto& entree) { return entree.second.use_count() == 1; });
+    std::shared_ptr<QImage> cellule =
+        Utilites::Decouper(feuille, colonne, rangee, colonnes, rangees);
+    PreparerPourDessin(cellule);
+    if (cellule)
+        cellules.emplace(cle, cellule);
+    return cellule;
 }
 
 } // namespace
@@ -112,14 +139,12 @@ const QImage& Carte::ImageMiseAEchelle(Trace::Image quelle, QSize taille, qreal 
 void Carte::ModifierDos(int n) {
     if (n < 1 || n > 8)
         n = 1;
-    mIF = Utilites::Decouper(iCD(), n, 1, 8, 1);
-    PreparerPourDessin(mIF);
+    mIF = CelluleCommune(iCD(), n, 1, 8, 1);
     mEchelleDos = Echelle{};
 }
 
 void Carte::ModifierFacade(int s) {
-    mID = Utilites::Decouper(FeuilleFacades(s), 15 - CV, CC, 8, 4);
-    PreparerPourDessin(mID);
+    mID = CelluleCommune(FeuilleFacades(s), 15 - CV, CC, 8, 4);
     mEchelleFacade = Echelle{};
 }
 

@@ -53,8 +53,8 @@ public:
     int RB() const { return mRB; }
     int ZA() const { return mZA; }
     int ZB() const { return mZB; }
-    const std::shared_ptr<QImage>& ImageFacade() const { return mID; }
-    const std::shared_ptr<QImage>& ImageDos() const { return mIF; }
+    const std::shared_ptr<const QImage>& ImageFacade() const { return mID; }
+    const std::shared_ptr<const QImage>& ImageDos() const { return mIF; }
 
 private:
     void DemarrerRetournementEtZoom(int retournement, int zoom);
@@ -67,8 +67,8 @@ public:
     int CC = 0;
 
 private:
-    std::shared_ptr<QImage> mID;
-    std::shared_ptr<QImage> mIF;
+    std::shared_ptr<const QImage> mID; // shared with every card of the same cell: read only
+    std::shared_ptr<const QImage> mIF;
     int mNPBx = 0;
     int mNPBy = 0;
 

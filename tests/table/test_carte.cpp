@@ -110,6 +110,24 @@ private slots:
         feuilles = std::make_unique<FeuillesSynthetiques>();
     }
 
+    // Cards showing the same cell share one picture; a new sheet (another face set, or the
+    // same file read again) gives new cells, and a change on one card leaves the other alone.
+    void cardsShareTheirCells() {
+        Carte a(1, 1, "114", 4, 1, true);
+        Carte b(1, 1, "114", 5, 1, true);
+        QCOMPARE(a.ImageFacade().get(), b.ImageFacade().get());
+        QCOMPARE(a.ImageDos().get(), b.ImageDos().get());
+        b.ModifierDos(3);
+        b.ModifierFacade(2);
+        QVERIFY(a.ImageDos() != b.ImageDos() && a.ImageFacade() != b.ImageFacade());
+        QCOMPARE(a.ImageDos()->pixelColor(135, 206), FeuillesSynthetiques::CouleurDos(1));
+        QCOMPARE(b.ImageDos()->pixelColor(135, 206), FeuillesSynthetiques::CouleurDos(3));
+        Ressources::OublierImages();
+        Carte c(1, 1, "114", 6, 1, true);
+        QVERIFY(c.ImageFacade() != a.ImageFacade());
+        QCOMPARE(*c.ImageFacade(), *a.ImageFacade());
+    }
+
     // With CH 100 the squash k of a flip step equals its flip value (or 100 minus it).
     void flipSteps_data() {
         QTest::addColumn<int>("depart");

@@ -10,6 +10,7 @@
 #include "table/Table.h"
 #include "windows/table/Canevas.h"
 #include "windows/table/GeometrieJeu.h"
+#include "windows/table/PrechargementFeuilles.h"
 #include "windows/table/ZoneCommentaires.h"
 
 #include <QCloseEvent>
@@ -97,8 +98,19 @@ void FenetreJeu::Layout() {
 
 void FenetreJeu::CreateControls() {
     mJeu = new Canevas(QStringLiteral("cJeu"), mContenu);
-    mJeu->Paint = [](QPainter& g) { Table::cJeu_Paint(g); };
-    mJeu->MouseMove = [](int x, int y) { Table::cJeu_MouseMove(x, y); };
+    mJeu->Paint = [this](QPainter& g) {
+        Table::cJeu_Paint(g);
+        if (!mPremiereImageFaite) {
+            mPremiereImageFaite = true;
+            PrechargementFeuilles::PrechargerDos(this);
+        }
+    };
+    mJeu->MouseMove = [this](int x, int y) {
+        const int avant = mEtat.IDJ;
+        Table::cJeu_MouseMove(x, y);
+        if (!mEtat.JEC && mEtat.IDJ >= 0 && mEtat.IDJ != avant)
+            PrechargementFeuilles::PrechargerFacadesDuJoueur(this, mEtat.IDJ);
+    };
     mJeu->MouseDown = [this](int x, int y) { cJeu_MouseDown(x, y); };
 
     mAnimaux.SetPeriod(1000);

@@ -1,0 +1,17 @@
+#pragma once
+
+class QObject;
+
+// The card sheets are large pictures (a face sheet decodes in about 30 ms): read on the first
+// tile click, they would hold up the deal. These read them ahead, each on its own turn of the
+// event loop so that nothing the player sees waits for them. A sheet, once read, stays for the
+// run as every picture does, so reading one early costs no memory that the game would not spend.
+namespace PrechargementFeuilles {
+
+// The back sheet, once the panel has shown its first frame.
+void PrechargerDos(QObject* contexte);
+
+// The face sheet of the profile under the pointer, as soon as a tile is hovered.
+void PrechargerFacadesDuJoueur(QObject* contexte, int noj);
+
+} // namespace PrechargementFeuilles
