@@ -4,6 +4,7 @@
 #include "core/BaseJoueurs.h"
 #include "core/Images.h"
 #include "core/Sons.h"
+#include "core/Traductions.h"
 #include "windows/table/FenetreJeu.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     MesureDemarrage::InstallerSiDemande(app);
+    Localisation::InstallerTraductions(app); // before the menu bar takes its texts
     if (const auto icone = iIcon256())
         QApplication::setWindowIcon(QPixmap::fromImage(*icone));
     BarMenuJeu* menus = BarMenuJeu::Instance(); // the game table window takes it as its own
