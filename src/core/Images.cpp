@@ -77,6 +77,20 @@ VALDRIME_IMAGE(iCFA)
 VALDRIME_IMAGE(iCFC)
 VALDRIME_IMAGE(iCFM)
 VALDRIME_IMAGE(iCFN)
+
+std::shared_ptr<const QImage> iCF(int s) {
+    switch (s) {
+    case 2:
+        return iCFC();
+    case 3:
+        return iCFM();
+    case 4:
+        return iCFN();
+    default:
+        return iCFA();
+    }
+}
+
 VALDRIME_IMAGE(iOr)
 VALDRIME_IMAGE(iBronze)
 VALDRIME_IMAGE(iArgent)

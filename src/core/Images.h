@@ -34,6 +34,8 @@ std::shared_ptr<const QImage> iCFA(); // face sheets 1..4, 8 x 4 cells each
 std::shared_ptr<const QImage> iCFC();
 std::shared_ptr<const QImage> iCFM();
 std::shared_ptr<const QImage> iCFN();
+// The face sheet of face set s; a set outside 1..4 (a stored 0 among them) is the first set.
+std::shared_ptr<const QImage> iCF(int s);
 std::shared_ptr<const QImage> iOr();
 std::shared_ptr<const QImage> iBronze();
 std::shared_ptr<const QImage> iArgent();

@@ -14,20 +14,6 @@
 
 namespace {
 
-// The face sheet of a face set; a set outside 1..4 is taken as 1, the default set.
-std::shared_ptr<const QImage> FeuilleFacades(int s) {
-    switch (s) {
-    case 2:
-        return iCFC();
-    case 3:
-        return iCFM();
-    case 4:
-        return iCFN();
-    default:
-        return iCFA();
-    }
-}
-
 // A picture in the pixel format the raster engine blends fastest.
 void PreparerPourDessin(const std::shared_ptr<QImage>& image) {
     if (!image || image->isNull())
@@ -144,7 +130,7 @@ void Carte::ModifierDos(int n) {
 }
 
 void Carte::ModifierFacade(int s) {
-    mID = CelluleCommune(FeuilleFacades(s), 15 - CV, CC, 8, 4);
+    mID = CelluleCommune(iCF(s), 15 - CV, CC, 8, 4);
     mEchelleFacade = Echelle{};
 }
 

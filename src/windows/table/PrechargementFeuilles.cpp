@@ -12,22 +12,8 @@ void PrechargerDos(QObject* contexte) {
 }
 
 void PrechargerFacadesDuJoueur(QObject* contexte, int noj) {
-    QTimer::singleShot(0, contexte, [noj] {
-        switch (Utilites::SQLLireEntierPList(noj, QStringLiteral("CNF"))) {
-        case 2:
-            iCFC();
-            break;
-        case 3:
-            iCFM();
-            break;
-        case 4:
-            iCFN();
-            break;
-        default: // a stored 0 or anything out of range plays with the first set
-            iCFA();
-            break;
-        }
-    });
+    QTimer::singleShot(0, contexte,
+                       [noj] { iCF(Utilites::SQLLireEntierPList(noj, QStringLiteral("CNF"))); });
 }
 
 } // namespace PrechargementFeuilles
