@@ -20,7 +20,7 @@ void Donner(EtatJeu& e, Aleatoire& hasard, bool suivre) {
     std::vector<QString> paquet;
     for (int s = 1; s <= 4; ++s)
         for (int v = 7; v <= 14; ++v)
-            paquet.push_back(QStringLiteral("%1%2").arg(s).arg(v, 2, 10, QChar('0')));
+            paquet.push_back(Carte::Code(s, v));
     hasard.Shuffle(paquet.begin(), paquet.end());
     for (int i = 0; i < 16; ++i) {
         bool dessus = i < 8;

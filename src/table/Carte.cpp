@@ -197,12 +197,18 @@ void Carte::Retourner(int retournement, int zoom, int son) {
     }
 }
 
-QString Carte::EnTexte() const {
+QString Carte::Code(int cc, int cv) {
+    return QString::number(cc) + QStringLiteral("%1").arg(cv, 2, 10, QLatin1Char('0'));
+}
+
+QString Carte::TexteRang(int cv) {
     static const char* const rangs[] = {"7", "8", "J", "Q", "K", "A", "9", "10"};
+    return cv >= 7 && cv <= 14 ? QLatin1String(rangs[cv - 7]) : QString();
+}
+
+QString Carte::EnTexte() const {
     static const char16_t couleurs[] = {u'\u2660', u'\u2663', u'\u2666', u'\u2665'};
-    QString texte;
-    if (CV >= 7 && CV <= 14)
-        texte = QLatin1String(rangs[CV - 7]);
+    QString texte = TexteRang(CV);
     if (CC >= 1 && CC <= 4)
         texte += QChar(couleurs[CC - 1]);
     return texte;

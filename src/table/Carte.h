@@ -41,6 +41,13 @@ public:
     void ModifierFacade(int s);
     QString EnTexte() const;
 
+    // The card code "SRR" of suit cc and strength rank cv, as the constructor reads it.
+    static QString Code(int cc, int cv);
+    QString Code() const { return Code(CC, CV); }
+    // The rank as the notation writes it ("7", "8", "J" ... "10") for strength rank 7..14;
+    // empty for any other.
+    static QString TexteRang(int cv);
+
     // The geometry of one paint for the given state, without drawing.
     Trace Calculer(const EtatJeu& e) const;
 

@@ -11,10 +11,13 @@ namespace Position {
 
 namespace {
 
+const QString kLettres = QStringLiteral("SCDH"); // the suit letters, suit 1 first
+
 int Rang(const QString& r) {
-    static const QStringList rangs{"7", "8", "J", "Q", "K", "A", "9", "10"};
-    int i = static_cast<int>(rangs.indexOf(r));
-    return i < 0 ? 0 : i + 7;
+    for (int cv = 7; cv <= 14; ++cv)
+        if (Carte::TexteRang(cv) == r)
+            return cv;
+    return 0;
 }
 
 void Distribuer(std::array<std::shared_ptr<Carte>, 16>& cartes, const QString& main) {
@@ -41,7 +44,7 @@ int Index(const std::array<std::shared_ptr<Carte>, 16>& cartes, const QString& c
     QString code = Code(carte);
     for (int i = 0; i < 16; ++i) {
         const auto& c = cartes[static_cast<std::size_t>(i)];
-        if (c && QStringLiteral("%1%2").arg(c->CC).arg(c->CV, 2, 10, QChar('0')) == code)
+        if (c && c->Code() == code)
             return i;
     }
     return -1;
@@ -50,13 +53,11 @@ int Index(const std::array<std::shared_ptr<Carte>, 16>& cartes, const QString& c
 } // namespace
 
 int Couleur(QChar lettre) {
-    return static_cast<int>(QStringLiteral("SCDH").indexOf(lettre)) + 1;
+    return static_cast<int>(kLettres.indexOf(lettre)) + 1;
 }
 
 QString Code(const QString& carte) {
-    int s = Couleur(carte.back());
-    int v = Rang(carte.chopped(1));
-    return QStringLiteral("%1%2").arg(s).arg(v, 2, 10, QChar('0'));
+    return Carte::Code(Couleur(carte.back()), Rang(carte.chopped(1)));
 }
 
 void MainOrdi(const QString& main) {
@@ -93,9 +94,9 @@ QString NomOrdi(int i) {
     const auto& c = Jeu().Etat().CarteOrdi[static_cast<std::size_t>(i)];
     if (!c)
         return QStringLiteral("empty@%1").arg(i);
-    static const QStringList rangs{"7", "8", "J", "Q", "K", "A", "9", "10"};
+    const QString rang = Carte::TexteRang(c->CV);
     return QStringLiteral("%1%2@%3")
-        .arg(rangs.value(c->CV - 7, "?"), QString(QStringLiteral("SCDH").at((c->CC - 1) & 3)))
+        .arg(rang.isEmpty() ? QStringLiteral("?") : rang, QString(kLettres.at((c->CC - 1) & 3)))
         .arg(i);
 }
 
@@ -123,7 +124,7 @@ QString TableTemoin::Instantane() {
     QString goi;
     for (int s = 1; s <= 4; ++s) {
         if (e.GOI[static_cast<std::size_t>(s)])
-            goi += QStringLiteral("SCDH")[s - 1];
+            goi += kLettres[s - 1];
     }
     bool anim = tAnimations().GetMode() != Minuterie::Mode::Off;
     return QStringLiteral("m4:%1 m5:%2 anim:%3 caq:%4 tpo:%5 goi:%6")

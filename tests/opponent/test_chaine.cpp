@@ -151,7 +151,7 @@ void TestChaine::suitLaCouleurQuandIlLePeut() {
         QStringList paquet;
         for (int s = 1; s <= 4; ++s) {
             for (int v = 7; v <= 14; ++v)
-                paquet << QStringLiteral("%1%2").arg(s).arg(v, 2, 10, QChar('0'));
+                paquet << Carte::Code(s, v);
         }
         hasard.Shuffle(paquet.begin(), paquet.end());
         for (int i = 0; i < 16; ++i) {

@@ -136,7 +136,7 @@ void Controleur::VerifierNouveauRound() {
     QStringList toutes;
     for (int c = 1; c <= 4; ++c)
         for (int r = 7; r <= 14; ++r)
-            toutes << Sim::Code(c, r);
+            toutes << Carte::Code(c, r);
     toutes.sort();
     if (tries != toutes)
         Faute(QStringLiteral("the deck is not the 32 codes: %1").arg(deck.join(u',')));

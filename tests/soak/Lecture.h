@@ -26,9 +26,7 @@ inline int Rang(const QString& code) {
     return code.mid(1).toInt();
 }
 
-inline QString CodeDe(const std::shared_ptr<Carte>& c) {
-    return c ? Sim::Code(c->CC, c->CV) : QString();
-}
+using Sim::CodeDe;
 
 inline bool EstCarteGluvet(const std::shared_ptr<Carte>& c, int couleur) {
     return c && c->CC == couleur && c->CV >= 12 && c->CV <= 14;

@@ -12,18 +12,14 @@
 
 namespace Sim {
 
-QString Code(int couleur, int rang) {
-    return QString::number(couleur) + QStringLiteral("%1").arg(rang, 2, 10, QLatin1Char('0'));
+QString CodeDe(const std::shared_ptr<Carte>& c) {
+    return c ? c->Code() : QString();
 }
 
 namespace {
 
 EtatJeu& E() {
     return Jeu().Etat();
-}
-
-QString CodeDe(const std::shared_ptr<Carte>& c) {
-    return c ? Code(c->CC, c->CV) : QString();
 }
 
 const QString& Regle() {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class Carte;
 class TableVirtuelle;
 
 // Whole games played headless through the real rules engine and computer opponent: the window
@@ -124,7 +125,7 @@ private:
     int mLus = 0; // characters of the comment area already read
 };
 
-// Card code of a side's card: suit digit and two-digit strength rank.
-QString Code(int couleur, int rang);
+// The card code of a side's card, or an empty text for an empty element.
+QString CodeDe(const std::shared_ptr<Carte>& c);
 
 } // namespace Sim
