@@ -117,9 +117,7 @@ void PaintMessages(QPainter& g) {
 
 void PaintSessions(QPainter& g) {
     const EtatJeu& e = Jeu().Etat();
-    const auto n =
-        std::min<std::size_t>(static_cast<std::size_t>(std::max(0, e.NTJ)), e.Session.size());
-    for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t i = 0, n = NombreTuiles(e); i < n; ++i)
         if (e.Session[i])
             e.Session[i]->Dessiner(e.IDJ, g);
 }

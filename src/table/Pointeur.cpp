@@ -10,16 +10,18 @@ namespace Table {
 
 namespace {
 
-// The tiles that exist, in order; the count never reaches past the array.
+// The tiles that exist, in order.
 template <class F> void PourChaqueTuile(const EtatJeu& e, F f) {
-    const auto n =
-        std::min<std::size_t>(static_cast<std::size_t>(std::max(0, e.NTJ)), e.Session.size());
-    for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t i = 0, n = NombreTuiles(e); i < n; ++i)
         if (e.Session[i])
             f(static_cast<int>(i), *e.Session[i]);
 }
 
 } // namespace
+
+std::size_t NombreTuiles(const EtatJeu& e) {
+    return std::min<std::size_t>(static_cast<std::size_t>(std::max(0, e.NTJ)), e.Session.size());
+}
 
 int CarteJoueurSousPointeur(int x, int y) {
     const EtatJeu& e = Jeu().Etat();

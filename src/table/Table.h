@@ -2,6 +2,7 @@
 
 #include "core/Jeu.h"
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,9 @@ void PaintSessions(QPainter& g);
 void cRound_Paint(QPainter& g);
 constexpr int LargeurRound = 96;
 constexpr int HauteurRound = 128;
+
+// How many player tiles exist: NTJ, never past the end of Session.
+std::size_t NombreTuiles(const EtatJeu& e);
 
 // The order in which PaintCartes draws the cards: (false = computer, true = human, index).
 std::vector<std::pair<bool, int>> OrdreCartes(const EtatJeu& e);
