@@ -30,7 +30,7 @@ enum Action : int {
     kFin = 5,             // end the decided game
 };
 
-// --- Deck and layout -------------------------------------------------------------------------
+// --- Deck and layout -----------------------------------------------------------------------------
 
 // Replaces whatever deck holds with the 32 card codes, shuffled until neither side's top cards
 // hold all four 7s or all four 8s.
@@ -47,7 +47,7 @@ void DefinirBrassage(std::function<void(QStringList&)> brassage);
 // the profile chose.
 void CreerCartes(const QStringList& deck);
 
-// --- Commentary and result record --------------------------------------------------------------
+// --- Commentary and result record ----------------------------------------------------------------
 
 // Appends one comment line followed by its separator rule.
 void Commenter(const QString& texte);
@@ -62,8 +62,7 @@ QString LigneResultats(int pointsOrdi, int pointsJoueur);
 // Records the finished game's result row for the profile IDJ; every failure is silent.
 void SQLEnregistrerPartie();
 
-// --- Playable cards, the human's move, Gluvet tracking
-// --------------------------------------------
+// --- Playable cards, the human's move, Gluvet tracking -------------------------------------------
 
 void DeterminerCartesDisponibles();
 // The suit of the computer's card in this clash, or 0 while it has played none.
@@ -88,8 +87,7 @@ void ComparerCartesJouer();
 void OrdiPrendLevee();
 void JoueurPrendLevee();
 
-// --- Round and game flow
-// ----------------------------------------------------------------------------
+// --- Round and game flow -------------------------------------------------------------------------
 
 // Schedules delayed action `code` after `ms`; a pending action is replaced and never runs.
 void ActionApresDelais(int code, int ms);
