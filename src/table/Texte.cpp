@@ -11,8 +11,19 @@
 
 #include <algorithm>
 
+namespace {
+
+// Compared in capitals: the announcement is shown upper-cased, and folding case is not the
+// same as upper-casing in every language.
+bool EstAnnonceGluvet(const QString& texte) {
+    return texte.toUpper() == Localisation::kUneGluvet().toUpper();
+}
+
+} // namespace
+
 Texte::Texte(int colonne, int rangee, const QString& texte, double tailleP, const QString& police)
-    : mNPX(colonne), mNPY(rangee), mTexte(texte), mTailleP(tailleP), mPolice(police) {}
+    : mNPX(colonne), mNPY(rangee), mTexte(texte), mTailleP(tailleP), mPolice(police),
+      mEstGluvet(EstAnnonceGluvet(texte)) {}
 
 void Texte::Dessiner(QPainter& g) {
     Alpha = std::min(100.0, Alpha + 2);
@@ -62,10 +73,4 @@ QPoint Texte::Position(const EtatJeu& e, double largeur, double ascent) const {
     const int y = static_cast<int>(Dessin::Cellule(e.PY, mNPY) + ascent / 2.0 +
                                    Deplacement / 2.0 * mDirection);
     return {x, y};
-}
-
-// Compared in capitals: the announcement is shown upper-cased, and folding case is not the
-// same as upper-casing in every language.
-bool Texte::EstGluvet() const {
-    return mTexte.toUpper() == Localisation::kUneGluvet().toUpper();
 }

@@ -25,7 +25,8 @@ public:
     QPoint Position(const EtatJeu& e, double largeur, double ascent) const;
     // Text size in points for a canvas whose smaller side is cote.
     double TaillePoints(int cote) const { return mTailleP * cote / 100.0; }
-    bool EstGluvet() const;
+    // Whether it is the Gluvet announcement, drawn in a tint of the table colour.
+    bool EstGluvet() const { return mEstGluvet; }
 
     int NPX() const { return mNPX; }
     int NPY() const { return mNPY; }
@@ -53,6 +54,7 @@ private:
     QString mTexte;
     double mTailleP = 0;
     QString mPolice;
+    bool mEstGluvet = false; // the text never changes: decided once, not at every paint
 
 public:
     double Alpha = 0;
