@@ -1,5 +1,7 @@
 #include "windows/table/GeometrieJeu.h"
 
+#include "table/Table.h"
+
 #include <algorithm>
 
 namespace GeometrieJeu {
@@ -8,8 +10,6 @@ namespace {
 constexpr int kGaucheTable = 96; // right of the round badge and the side bar
 constexpr int kLargeurCommentaires = 280;
 constexpr int kMargeDroite = 10; // the comment area keeps this gap to the right edge
-constexpr int kLargeurRound = 96;
-constexpr int kHauteurRound = 128;
 } // namespace
 
 Disposition Calculer(QSize contenu) {
@@ -18,7 +18,7 @@ Disposition Calculer(QSize contenu) {
     Disposition d;
     const int gaucheCommentaires = w - kMargeDroite - kLargeurCommentaires;
     d.cJeu = QRect(kGaucheTable, 0, gaucheCommentaires - kGaucheTable, h);
-    d.cRound = QRect(0, 0, kLargeurRound, kHauteurRound);
+    d.cRound = QRect(0, 0, Table::LargeurRound, Table::HauteurRound);
     d.taCommentaires = QRect(gaucheCommentaires, 0, kLargeurCommentaires, h);
     const int hautBarre = h - kNombreBoutons * kCoteBouton;
     for (int k = 0; k < kNombreBoutons; ++k)
