@@ -1,6 +1,5 @@
 #include "MesureDemarrage.h"
 #include "core/App.h"
-#include "core/BarMenuJeu.h"
 #include "core/BaseJoueurs.h"
 #include "core/Images.h"
 #include "core/Sons.h"
@@ -16,12 +15,9 @@ int main(int argc, char** argv) {
     Localisation::InstallerTraductions(app); // before the menu bar takes its texts
     if (const auto icone = iIcon256())
         QApplication::setWindowIcon(QPixmap::fromImage(*icone));
-    BarMenuJeu* menus = BarMenuJeu::Instance(); // the game table window takes it as its own
     App().Event_Open();
     SQLCreerPList(QStringLiteral("Guest"), QStringLiteral("Player"));
-    FenetreJeu& jeu = FenetreJeu::Instance();
-    if (jeu.menuBar() != menus)
-        jeu.setMenuBar(menus);
+    FenetreJeu::Instance(); // it installs the menu bar as its own
     const int code = app.exec();
     FenetreJeu::Detruire();
     Sons::Liberer(); // while the application object still exists
