@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     MesureDemarrage::InstallerSiDemande(app);
     Localisation::InstallerTraductions(app); // before the menu bar takes its texts
-    if (const auto icone = iIcon256())
+    if (const auto icone = iIcon256())       // every window's icon, the question boxes' included
         QApplication::setWindowIcon(QPixmap::fromImage(*icone));
     App().Event_Open();
     SQLCreerPList(QStringLiteral("Guest"), QStringLiteral("Player"));

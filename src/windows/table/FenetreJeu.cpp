@@ -1,7 +1,6 @@
 #include "windows/table/FenetreJeu.h"
 
 #include "core/BarMenuJeu.h"
-#include "core/Images.h"
 #include "core/Localisation.h"
 #include "core/Sons.h"
 #include "core/Utilites.h"
@@ -79,8 +78,6 @@ void FenetreJeu::Detruire() {
 void FenetreJeu::Layout() {
     setObjectName(QStringLiteral("Jeu"));
     setWindowTitle(Localisation::kValdrime());
-    if (const auto icone = iIcon256())
-        setWindowIcon(QPixmap::fromImage(*icone));
     setMenuBar(BarMenuJeu::Instance());
     setFocusPolicy(Qt::StrongFocus);
     auto* contenu = new ContenuJeu(this);
