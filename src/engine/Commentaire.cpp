@@ -10,9 +10,14 @@ void Commenter(const QString& texte) {
     JeuHote& jeu = Jeu();
     jeu.AjouterCommentaire(texte + u'\n');
     // The separator rule goes in one character at a time, as the area has always received it.
-    for (int i = 0; i < 15; ++i)
-        jeu.AjouterCommentaire(QStringLiteral("\u2500"));
+    for (QChar c : RegleCommentaire())
+        jeu.AjouterCommentaire(QString(c));
     jeu.AjouterCommentaire(QStringLiteral("\n"));
+}
+
+const QString& RegleCommentaire() {
+    static const QString regle(15, QChar(0x2500));
+    return regle;
 }
 
 QString LigneGluvet(bool joueur) {

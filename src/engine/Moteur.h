@@ -51,6 +51,8 @@ void CreerCartes(const QStringList& deck);
 
 // Appends one comment line followed by its separator rule.
 void Commenter(const QString& texte);
+// The separator rule that follows every comment line (on a line of its own).
+const QString& RegleCommentaire();
 // The composed comment lines. Marks: CSH the human, CSO the computer.
 QString LigneGluvet(bool joueur);
 // A clash line: the clash number ct as two digits, then the leader and his card, CST when the

@@ -96,9 +96,8 @@ int Banc::JusquAuJoueur() {
 
 QStringList Banc::Lignes() const {
     QStringList lignes;
-    const QString regle = QString(15, QChar(0x2500));
     for (const QString& l : table.commentaires.split(u'\n'))
-        if (l != regle)
+        if (l != Moteur::RegleCommentaire())
             lignes << l;
     if (!lignes.isEmpty() && lignes.last().isEmpty())
         lignes.removeLast();

@@ -22,11 +22,6 @@ EtatJeu& E() {
     return Jeu().Etat();
 }
 
-const QString& Regle() {
-    static const QString regle(15, QChar(0x2500));
-    return regle;
-}
-
 } // namespace
 
 Simulateur::Simulateur(const Reglages& reglages)
@@ -246,7 +241,7 @@ QStringList Simulateur::NouvellesLignes() {
     QStringList lignes;
     for (qsizetype fin = texte.indexOf(u'\n', mLus); fin >= 0; fin = texte.indexOf(u'\n', mLus)) {
         const QString ligne = texte.mid(mLus, fin - mLus);
-        if (ligne != Regle())
+        if (ligne != Moteur::RegleCommentaire())
             lignes << ligne;
         mLus = static_cast<int>(fin + 1);
     }
