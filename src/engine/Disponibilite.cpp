@@ -7,10 +7,6 @@ namespace {
 
 using Cartes = std::array<std::shared_ptr<Carte>, 16>;
 
-bool EstCarteGluvet(const Carte& c) {
-    return c.CV >= 12 && c.CV <= 14;
-}
-
 // Every card of the side playable exactly when it is face up; true when one is.
 bool DisponiblesSiVisibles(Cartes& cartes) {
     bool une = false;
@@ -35,7 +31,7 @@ bool DisponiblesDeCouleur(Cartes& cartes, int couleur) {
 
 void NoterGluvetsImpossibles(const Cartes& cartes, std::array<bool, 5>& impossible) {
     for (const auto& c : cartes)
-        if (c && c->Visible && EstCarteGluvet(*c) && c->CC >= 1 && c->CC <= 4)
+        if (c && c->Visible && c->EstCarteGluvet() && c->CC >= 1 && c->CC <= 4)
             impossible[c->CC] = true;
 }
 
@@ -61,7 +57,7 @@ void InitialiserDisponibiliteCartesOrdi() {
 void DeverouillerGluvetUniquement(int suit) {
     for (auto& c : Jeu().Etat().CarteJoueur)
         if (c)
-            c->Disponible = c->Visible && c->CC == suit && EstCarteGluvet(*c);
+            c->Disponible = c->Visible && c->CC == suit && c->EstCarteGluvet();
 }
 
 void DeterminerCartesDisponibles() {

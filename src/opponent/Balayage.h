@@ -36,11 +36,6 @@ inline const Carte* FaceVisible(const Main& main, int i) {
     return carte && carte->Visible ? carte.get() : nullptr;
 }
 
-// The A, 9 and 10: the three cards of a Gluvet.
-inline bool EstCarteGluvet(int rang) {
-    return rang >= 12 && rang <= 14;
-}
-
 inline constexpr std::array<int, 5> kBasses{7, 8, 9, 10, 11}; // 7, 8, J, Q, K
 inline constexpr std::array<int, 3> kGluvet{12, 13, 14};      // A, 9, 10
 inline constexpr std::array<int, 8> kToutes{7, 8, 9, 10, 11, 12, 13, 14};

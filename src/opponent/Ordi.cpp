@@ -98,7 +98,7 @@ void JouerCarteOrdi() {
     if (e.CJO < 0)
         return; // nothing face up: the engine never asks for a move then
     Carte& carte = *e.CarteOrdi[static_cast<std::size_t>(e.CJO)];
-    if (EstCarteGluvet(carte.CV)) {
+    if (carte.EstCarteGluvet()) {
         // Once one of its A, 9 and 10 has been played, neither side can make that Gluvet.
         e.GOI[static_cast<std::size_t>(carte.CC)] = true;
         e.GJI[static_cast<std::size_t>(carte.CC)] = true;

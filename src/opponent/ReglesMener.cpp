@@ -27,8 +27,7 @@ int CouleurAsDuJoueur(int nombre) {
 }
 
 int NombreGluvetJoueur(int s) {
-    return Compter(CartesJoueur(),
-                   [s](const Carte& c) { return c.CC == s && EstCarteGluvet(c.CV); });
+    return Compter(CartesJoueur(), [s](const Carte& c) { return c.CC == s && c.EstCarteGluvet(); });
 }
 
 } // namespace

@@ -6,7 +6,7 @@ using namespace Ordi::Balayage;
 namespace {
 
 bool CarteGluvetDe(const Carte& c, int s) {
-    return c.CC == s && EstCarteGluvet(c.CV);
+    return c.CC == s && c.EstCarteGluvet();
 }
 
 int TroisOuRien(int n) {

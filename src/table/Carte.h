@@ -40,6 +40,8 @@ public:
     void Retourner(int retournement, int zoom, int son = 0);
     void ModifierFacade(int s);
     QString EnTexte() const;
+    // The A, 9 and 10: the three cards of a Gluvet.
+    bool EstCarteGluvet() const { return CV >= 12 && CV <= 14; }
 
     // The card code "SRR" of suit cc and strength rank cv, as the constructor reads it.
     static QString Code(int cc, int cv);

@@ -29,7 +29,7 @@ inline int Rang(const QString& code) {
 using Sim::CodeDe;
 
 inline bool EstCarteGluvet(const std::shared_ptr<Carte>& c, int couleur) {
-    return c && c->CC == couleur && c->CV >= 12 && c->CV <= 14;
+    return c && c->CC == couleur && c->EstCarteGluvet();
 }
 
 inline const Sim::Manche* MancheEnCours(const Sim::Partie& p) {
