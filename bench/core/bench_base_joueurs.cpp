@@ -2,23 +2,18 @@
 // own, so the key derivation must not be paid again for every read.
 // Run: build/bench/bench_base_joueurs   (targets: one read <= 2 ms, a game start's nine <= 15 ms)
 
+#include "Mediane.h"
 #include "core/BaseJoueurs.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 namespace {
-
-double Mediane(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 double Mesurer(int fois, const std::function<void()>& geste) {
     std::vector<double> ms;
@@ -62,8 +57,7 @@ int main(int argc, char** argv) {
 
     const double lecture = Mesurer(500, [] { (void)Utilites::SQLLireEntierPList(0, "VES"); });
     const double neuf = Mesurer(100, NeufLectures);
-    const double ecriture =
-        Mesurer(100, [] { Utilites::SQLEnregistrerPList(0, "VES", 75); });
+    const double ecriture = Mesurer(100, [] { Utilites::SQLEnregistrerPList(0, "VES", 75); });
     const double tuiles = Mesurer(200, [] { (void)Utilites::SQLLireSessions(); });
 
     std::printf("first start (creation, with the one key derivation): %8.2f ms\n", creation);

@@ -1,6 +1,7 @@
 // Plays whole games on the headless table, the human clicking his first playable card and the
 // computer opponent answering, and prints the median time of one game.
 #include "Banc.h"
+#include "Mediane.h"
 
 #include "core/App.h"
 #include "engine/Moteur.h"
@@ -8,7 +9,6 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -51,8 +51,7 @@ int main(int argc, char** argv) {
             std::chrono::steady_clock::now() - debut;
         durees.push_back(d.count());
     }
-    std::nth_element(durees.begin(), durees.begin() + kParties / 2, durees.end());
     std::printf("whole game, median: %.1f us (%d games, %.1f clicks a game)\n",
-                durees[kParties / 2], kParties, double(clics) / kParties);
+                Mediane(std::move(durees)), kParties, double(clics) / kParties);
     return 0;
 }

@@ -1,6 +1,7 @@
 // The computer's choice of card on random positions: prints the median time of one
 // IASelection, leading and following, over many positions.
 
+#include "Mediane.h"
 #include "TableVirtuelle.h"
 #include "core/Aleatoire.h"
 #include "opponent/Ordi.h"
@@ -8,7 +9,6 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -35,7 +35,7 @@ void Donner(EtatJeu& e, Aleatoire& hasard, bool suivre) {
     e.CJJ = suivre ? hasard.InRange(0, 7) : -1;
 }
 
-double Mediane(bool suivre) {
+double MedianeSelection(bool suivre) {
     TableVirtuelle table;
     table.Ouvrir();
     table.Etat().SP = false;
@@ -50,15 +50,14 @@ double Mediane(bool suivre) {
         auto fin = std::chrono::steady_clock::now();
         durees.push_back(std::chrono::duration<double, std::micro>(fin - debut).count());
     }
-    std::nth_element(durees.begin(), durees.begin() + durees.size() / 2, durees.end());
-    return durees[durees.size() / 2];
+    return Mediane(std::move(durees));
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    std::printf("IASelection leading:   median %.2f us\n", Mediane(false));
-    std::printf("IASelection following: median %.2f us\n", Mediane(true));
+    std::printf("IASelection leading:   median %.2f us\n", MedianeSelection(false));
+    std::printf("IASelection following: median %.2f us\n", MedianeSelection(true));
     return 0;
 }

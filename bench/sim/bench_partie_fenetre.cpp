@@ -7,6 +7,7 @@
 // once cold (a click with no pointer move before it, every sheet read on the click). Run headless:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_partie_fenetre
 
+#include "Mediane.h"
 #include "core/App.h"
 #include "core/BaseJoueurs.h"
 #include "engine/Moteur.h"
@@ -18,7 +19,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -51,11 +51,6 @@ std::pair<double, double> UnDepart(FenetreJeu& j, std::uint64_t graine) {
     j.tAnimations().SetMode(Minuterie::Mode::Off);
     e.JEC = false;
     return {Ms(debut, jouable), Ms(debut, peint)};
-}
-
-double Mediane(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 // The pointer arrives over the panel's only tile, in the middle of the canvas, and the event

@@ -8,6 +8,7 @@
 //                     process too).
 // Without an argument both run.
 
+#include "Mediane.h"
 #include "Simulateur.h"
 #include "Substituts.h"
 #include "TableVirtuelle.h"
@@ -23,7 +24,6 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -34,11 +34,6 @@ using Horloge = std::chrono::steady_clock;
 
 double Ms(Horloge::time_point debut, Horloge::time_point fin) {
     return std::chrono::duration<double, std::milli>(fin - debut).count();
-}
-
-double Mediane(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 // Games per second over `lots` batches of `parties` games each.

@@ -6,6 +6,7 @@
 // sheets of the same size.
 
 #include "FeuillesSynthetiques.h"
+#include "Mediane.h"
 #include "TableVirtuelle.h"
 #include "core/App.h"
 #include "core/Images.h"
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QPainter>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -27,11 +27,6 @@
 namespace {
 
 using Horloge = std::chrono::steady_clock;
-
-double Mediane(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // The cards as they lie after a few clashes: tops face up, subs face down, one card of each
 // side played to the middle, the chip in the computer's corner.

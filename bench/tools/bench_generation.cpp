@@ -1,5 +1,7 @@
 // Prints the median wall time of the generator for each group of files and for all of them in one
 // run (the build runs the groups in parallel). Usage: bench_generation [runs]
+#include "Mediane.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -23,11 +25,6 @@ double runOnce(const QStringList& args) {
     return p.exitCode() == 0 ? t.nsecsElapsed() / 1e6 : -1.0;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -43,7 +40,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < runs; ++i)
             times.push_back(runOnce(args));
         std::printf("%-10s median %8.1f ms over %d runs\n", g.isEmpty() ? "all" : qPrintable(g),
-                    median(times), runs);
+                    Mediane(times), runs);
     }
     return 0;
 }

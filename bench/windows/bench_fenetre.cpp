@@ -4,6 +4,7 @@
 // with nine tiles and on the table of a game just dealt. Run headless:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_fenetre
 
+#include "Mediane.h"
 #include "core/App.h"
 #include "core/BaseJoueurs.h"
 #include "engine/Moteur.h"
@@ -13,17 +14,11 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
 namespace {
-
-double Mediane(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // Milliseconds of one resize-and-paint step, median of `n`.
 double MesurerRedimensionnement(FenetreJeu& j, int n) {

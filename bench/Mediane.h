@@ -1,0 +1,12 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+// The median of the measures (the upper one of an even count), 0 for none.
+inline double Mediane(std::vector<double> v) {
+    if (v.empty())
+        return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
