@@ -53,7 +53,7 @@ void CompleterGluvet() {
 // Gluvet card thrown onto another suit ends every Gluvet he was counting.
 void EtapeGluvet(const Carte& c) {
     EtatJeu& e = Jeu().Etat();
-    if (c.CC < 1 || c.CC > 4 || e.GJEC[c.CC] < 1 || c.CV < 12 || c.CV > 14)
+    if (c.CC < 1 || c.CC > 4 || e.GJEC[c.CC] < 1 || !c.EstCarteGluvet())
         return;
     if (e.CJO == -1 || c.CC == Moteur::CouleurCarteOrdi()) {
         const int reste = --e.GJEC[c.CC];

@@ -13,7 +13,7 @@ Controleur::Attente Controleur::Jouer(bool joueur, const Carte& carte) {
     const EtatJeu& e = E();
     const int autre = joueur ? mAvant.CJO : mAvant.CJJ;
     const int mene = autre < 0 ? 0 : (joueur ? e.CarteOrdi[autre] : e.CarteJoueur[autre])->CC;
-    const bool compte = carte.CV >= 12 && carte.CV <= 14 && (mene == 0 || mene == carte.CC);
+    const bool compte = carte.EstCarteGluvet() && (mene == 0 || mene == carte.CC);
     Suite& suite = mSuites[joueur];
     Attente a;
     if (compte && suite.cartes > 0 && suite.couleur == carte.CC && suite.clash == e.CT - 1) {
