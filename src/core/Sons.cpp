@@ -11,7 +11,10 @@
 
 namespace {
 
-constexpr int kAnimaux = 0, kMusiques = 10, kEffets = 15, kTotal = 29;
+// The three groups, each by its first index in the table and its size.
+constexpr int kNombreAnimaux = 10, kNombreMusiques = 5, kNombreEffets = 14;
+constexpr int kAnimaux = 0, kMusiques = kAnimaux + kNombreAnimaux,
+              kEffets = kMusiques + kNombreMusiques, kTotal = kEffets + kNombreEffets;
 
 struct Ressource {
     bool loaded = false;
@@ -168,7 +171,7 @@ void JouerSon(bool sp, int n) {
         StoperSons();
         StoperAnimaux();
     }
-    if (Sons::Son* s = Numero(kEffets, 14, n))
+    if (Sons::Son* s = Numero(kEffets, kNombreEffets, n))
         s->Jouer(false);
 }
 
@@ -178,7 +181,7 @@ void JouerMusique(bool sp, int n) {
     StoperAnimaux();
     StoperMusique();
     StoperSons();
-    if (Sons::Son* s = Numero(kMusiques, 5, n))
+    if (Sons::Son* s = Numero(kMusiques, kNombreMusiques, n))
         s->Jouer(n == 1 || n == 4);
 }
 
@@ -197,18 +200,18 @@ void StoperAnimaux() {
 }
 
 void JouerAnimal(int n) {
-    if (Sons::Son* s = Numero(kAnimaux, 10, n))
+    if (Sons::Son* s = Numero(kAnimaux, kNombreAnimaux, n))
         s->Jouer(false);
 }
 
 void ReglerVolumeEffetsSonores(int volume) {
-    Volume(kEffets, 14, volume);
+    Volume(kEffets, kNombreEffets, volume);
 }
 void ReglerVolumeAnimaux(int volume) {
-    Volume(kAnimaux, 10, volume);
+    Volume(kAnimaux, kNombreAnimaux, volume);
 }
 void ReglerVolumeMusique(int volume) {
-    Volume(kMusiques, 5, volume);
+    Volume(kMusiques, kNombreMusiques, volume);
 }
 
 } // namespace Utilites
