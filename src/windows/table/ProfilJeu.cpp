@@ -2,17 +2,14 @@
 // settings when a game starts, the volumes, the bird timer and the sound button.
 #include "windows/table/FenetreJeu.h"
 
-#include "core/App.h"
 #include "core/BaseJoueurs.h"
 #include "core/Sons.h"
 #include "table/Carte.h"
+#include "table/Table.h"
 #include "windows/table/Canevas.h"
 #include "windows/table/CouleurTexte.h"
 
 namespace {
-
-constexpr int kPauseAnimauxMin = 5000;
-constexpr int kPauseAnimauxMax = 90000;
 
 // A stored card back or face set outside its range would name a cell that no sheet has.
 int DansPlage(int valeur, int max) {
@@ -72,8 +69,7 @@ void FenetreJeu::ReglerVolumeMusique(int volume) {
 }
 
 void FenetreJeu::DemarrerBruitage() {
-    mAnimaux.SetPeriod(App().Randomizer.InRange(kPauseAnimauxMin, kPauseAnimauxMax));
-    mAnimaux.SetMode(Minuterie::Mode::Single);
+    Table::DemarrerBruitage(); // on this window's bird timer: the window is the game table
 }
 
 void FenetreJeu::ModifierDosCartes(int n) {
