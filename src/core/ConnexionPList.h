@@ -49,7 +49,6 @@ public:
     Requete(const Requete&) = delete;
     Requete& operator=(const Requete&) = delete;
 
-    bool Prete() const { return mStmt != nullptr; }
     Requete& Lier(int indice, qint64 valeur); // indices from 1
     Requete& Lier(int indice, const QString& valeur);
     bool Ligne();    // steps; true while a row is there
