@@ -25,6 +25,19 @@ void PaintPointage(QPainter& g, int points, int x, int y, int m, const QFontMetr
     g.drawEllipse(QRect(x - static_cast<int>(v / 2.0), y - static_cast<int>(v / 2.3), v, v));
 }
 
+// The cards in paint order: resting ones under moving ones, and within each, the higher
+// indexes (the sub cards) first, the computer's before the human's. No list is built: this
+// runs at every frame.
+template <class F> void PourChaqueCarteDansLOrdre(const EtatJeu& e, F f) {
+    for (bool enMouvement : {false, true})
+        for (int n = 15; n >= 0; --n)
+            for (bool joueur : {false, true}) {
+                const auto& c = (joueur ? e.CarteJoueur : e.CarteOrdi)[static_cast<std::size_t>(n)];
+                if (c && (c->CND > 0) == enMouvement)
+                    f(joueur, n, *c);
+            }
+}
+
 } // namespace
 
 void cJeu_Paint(QPainter& g) {
@@ -69,21 +82,14 @@ void PaintCadres(QPainter& g) {
 std::vector<std::pair<bool, int>> OrdreCartes(const EtatJeu& e) {
     std::vector<std::pair<bool, int>> ordre;
     ordre.reserve(32);
-    for (bool enMouvement : {false, true})
-        for (int n = 15; n >= 0; --n)
-            for (bool joueur : {false, true}) {
-                const auto& c = (joueur ? e.CarteJoueur : e.CarteOrdi)[static_cast<std::size_t>(n)];
-                if (c && (c->CND > 0) == enMouvement)
-                    ordre.emplace_back(joueur, n);
-            }
+    PourChaqueCarteDansLOrdre(
+        e, [&](bool joueur, int n, const Carte&) { ordre.emplace_back(joueur, n); });
     return ordre;
 }
 
 void PaintCartes(QPainter& g) {
-    const EtatJeu& e = Jeu().Etat();
     g.setOpacity(1.0);
-    for (const auto& [joueur, n] : OrdreCartes(e))
-        (joueur ? e.CarteJoueur : e.CarteOrdi)[static_cast<std::size_t>(n)]->Dessiner(g);
+    PourChaqueCarteDansLOrdre(Jeu().Etat(), [&](bool, int, const Carte& c) { c.Dessiner(g); });
 }
 
 void PaintJeton(QPainter& g) {
