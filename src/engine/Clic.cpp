@@ -6,6 +6,7 @@
 #include "opponent/Ordi.h"
 #include "table/Carte.h"
 #include "table/Joueur.h"
+#include "table/Table.h"
 #include "table/Texte.h"
 
 #include <memory>
@@ -15,7 +16,7 @@ namespace {
 // On the panel: the tile the window found under the pointer starts a game for its profile.
 void ClicPanneau(int tuile) {
     EtatJeu& e = Jeu().Etat();
-    if (tuile < 0 || tuile >= e.NTJ || tuile >= static_cast<int>(e.Session.size()))
+    if (tuile < 0 || static_cast<std::size_t>(tuile) >= Table::NombreTuiles(e))
         return;
     if (!e.Session[tuile])
         return;
