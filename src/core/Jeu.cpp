@@ -15,6 +15,10 @@ JeuHote& Jeu() {
     return *gJeu;
 }
 
-void InstallerJeu(JeuHote* hote) { gJeu = hote; }
+void InstallerJeu(JeuHote* hote) {
+    gJeu = hote;
+}
 
-bool JeuInstalle() { return gJeu != nullptr; }
+bool JeuInstalle() {
+    return gJeu != nullptr;
+}

@@ -21,9 +21,9 @@ public:
     // The table canvas cJeu.
     virtual int LargeurTable() const = 0;
     virtual int HauteurTable() const = 0;
-    virtual void RepeindreTable() = 0;           // repaint request, without erasing
+    virtual void RepeindreTable() = 0; // repaint request, without erasing
     virtual void DefinirCurseurTable(Curseur c) = 0;
-    virtual void RepeindreRound() = 0;           // the round badge cRound
+    virtual void RepeindreRound() = 0; // the round badge cRound
 
     // The three timers of the table.
     virtual Minuterie& tAnimations() = 0;

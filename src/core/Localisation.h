@@ -7,7 +7,8 @@
 // English default where no translation holds one.
 namespace Localisation {
 
-// The lookup behind every constant: the translation of key "Localisation." + name, else the default.
+// The lookup behind every constant: the translation of key "Localisation." + name, else the
+// default.
 QString Texte(const char* nom, const QString& parDefaut, const QString& langue);
 
 QString kMenuJeu(const QString& langue = QString());

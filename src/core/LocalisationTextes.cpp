@@ -90,10 +90,16 @@ QString kRound(const QString& langue) {
     return Texte("kRound", QString::fromUtf16(u"Round"), langue);
 }
 QString kJeSuisDonneur(const QString& langue) {
-    return Texte("kJeSuisDonneur", QString::fromUtf16(u"Chance has determined that I am the first to distribute the cards"), langue);
+    return Texte(
+        "kJeSuisDonneur",
+        QString::fromUtf16(u"Chance has determined that I am the first to distribute the cards"),
+        langue);
 }
 QString kVousEtesDonneur(const QString& langue) {
-    return Texte("kVousEtesDonneur", QString::fromUtf16(u"Chance has determined that you are the first to distribute the cards"), langue);
+    return Texte(
+        "kVousEtesDonneur",
+        QString::fromUtf16(u"Chance has determined that you are the first to distribute the cards"),
+        langue);
 }
 QString kVousCommencez(const QString& langue) {
     return Texte("kVousCommencez", QString::fromUtf16(u"You start!"), langue);
@@ -117,7 +123,8 @@ QString kResultats(const QString& langue) {
     return Texte("kResultats", QString::fromUtf16(u"Results"), langue);
 }
 QString kInterrompreMatch(const QString& langue) {
-    return Texte("kInterrompreMatch", QString::fromUtf16(u"Do you want to interrupt the current game?"), langue);
+    return Texte("kInterrompreMatch",
+                 QString::fromUtf16(u"Do you want to interrupt the current game?"), langue);
 }
 QString kOui(const QString& langue) {
     return Texte("kOui", QString::fromUtf16(u"Yes"), langue);
@@ -135,7 +142,8 @@ QString kNomDeFamille(const QString& langue) {
     return Texte("kNomDeFamille", QString::fromUtf16(u"Last name"), langue);
 }
 QString kConfirmerSupression(const QString& langue) {
-    return Texte("kConfirmerSupression", QString::fromUtf16(u"Click a second time to confirm the deletion"), langue);
+    return Texte("kConfirmerSupression",
+                 QString::fromUtf16(u"Click a second time to confirm the deletion"), langue);
 }
 QString kTousLesJoueurs(const QString& langue) {
     return Texte("kTousLesJoueurs", QString::fromUtf16(u"All players"), langue);
@@ -171,16 +179,20 @@ QString kAfficherSousCartes(const QString& langue) {
     return Texte("kAfficherSousCartes", QString::fromUtf16(u"Show sub playing cards"), langue);
 }
 QString kEnumererCartesJouees(const QString& langue) {
-    return Texte("kEnumererCartesJouees", QString::fromUtf16(u"List the cards played (Help for beginners)"), langue);
+    return Texte("kEnumererCartesJouees",
+                 QString::fromUtf16(u"List the cards played (Help for beginners)"), langue);
 }
 QString kEnumererDetails(const QString& langue) {
-    return Texte("kEnumererDetails", QString::fromUtf16(u"If checked, the results of the games are not recorded."), langue);
+    return Texte("kEnumererDetails",
+                 QString::fromUtf16(u"If checked, the results of the games are not recorded."),
+                 langue);
 }
 QString kEffetsSonores(const QString& langue) {
     return Texte("kEffetsSonores", QString::fromUtf16(u"Sound effects"), langue);
 }
 QString kSonsOiseauxFerme(const QString& langue) {
-    return Texte("kSonsOiseauxFerme", QString::fromUtf16(u"Sounds of farm birds (Played randomly)"), langue);
+    return Texte("kSonsOiseauxFerme", QString::fromUtf16(u"Sounds of farm birds (Played randomly)"),
+                 langue);
 }
 QString kCouleurDeFond(const QString& langue) {
     return Texte("kCouleurDeFond", QString::fromUtf16(u"Background color"), langue);
@@ -189,10 +201,31 @@ QString kVolume(const QString& langue) {
     return Texte("kVolume", QString::fromUtf16(u"Volume"), langue);
 }
 QString kInstructionsCommentJouer(const QString& langue) {
-    return Texte("kInstructionsCommentJouer", QString::fromUtf16(u"THE BEGINNING OF THE GAME/nBetween you and the AI \u200b\u200b(Artificial Intelligence), the player who begins the first round is determined randomly. This will alternate for the following rounds./n/nTHE RUNNING OF A ROUND/nA round requires 16 card clashes. The first player plays a card, and announces the colour / kind of card that the second player must play. If he does not, he discards a card and loses the clash. The player who plays the strongest card wins the clash and starts the next one./n/nSTECK/nThe player who wins the last clash of a round, wins 1 bonus point./n/nGLUVET/nThe player who plays the cards [10, 9 and A] one after the other (no matter the order), counts a magnificent 11 bonus points./n/nTHE STRENGTH OF CARDS FROM THE STRONGEST TO THE LOWEST/n10  (\u2153 point)/n 9  (\u2153 point)/n A  (1 point)/n K  (\u2153 point)/n Q  (\u2153 point)/n J  (\u2153 point)/n 8  (0 points)/n 7  (0 points)/n(This game is appreciated when you master the strength of the cards.)/n/nTHE END OF THE GAME/nAt the end of a round, a winner is declared when a player reaches 32 points or more./n/nIf the players have reached 32 points or more and have the same score, then the game continues with an additional round./n/nGOOD GAME !"), langue);
+    return Texte(
+        "kInstructionsCommentJouer",
+        QString::fromUtf16(
+            u"THE BEGINNING OF THE GAME/nBetween you and the AI \u200b\u200b(Artificial "
+            u"Intelligence), the player who begins the first round is determined randomly. This "
+            u"will alternate for the following rounds./n/nTHE RUNNING OF A ROUND/nA round requires "
+            u"16 card clashes. The first player plays a card, and announces the colour / kind of "
+            u"card that the second player must play. If he does not, he discards a card and loses "
+            u"the clash. The player who plays the strongest card wins the clash and starts the "
+            u"next one./n/nSTECK/nThe player who wins the last clash of a round, wins 1 bonus "
+            u"point./n/nGLUVET/nThe player who plays the cards [10, 9 and A] one after the other "
+            u"(no matter the order), counts a magnificent 11 bonus points./n/nTHE STRENGTH OF "
+            u"CARDS FROM THE STRONGEST TO THE LOWEST/n10  (\u2153 point)/n 9  (\u2153 point)/n A  "
+            u"(1 point)/n K  (\u2153 point)/n Q  (\u2153 point)/n J  (\u2153 point)/n 8  (0 "
+            u"points)/n 7  (0 points)/n(This game is appreciated when you master the strength of "
+            u"the cards.)/n/nTHE END OF THE GAME/nAt the end of a round, a winner is declared when "
+            u"a player reaches 32 points or more./n/nIf the players have reached 32 points or more "
+            u"and have the same score, then the game continues with an additional round./n/nGOOD "
+            u"GAME !"),
+        langue);
 }
 QString kCopyright(const QString& langue) {
-    return Texte("kCopyright", QString::fromUtf16(u"Copyright \u00a9 2026 Valdrime. All rights reserved."), langue);
+    return Texte("kCopyright",
+                 QString::fromUtf16(u"Copyright \u00a9 2026 Valdrime. All rights reserved."),
+                 langue);
 }
 QString kVersion(const QString& langue) {
     return Texte("kVersion", QString::fromUtf16(u"Version"), langue);

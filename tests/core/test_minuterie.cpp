@@ -13,7 +13,10 @@ private slots:
         h.Enregistrer(&m);
         int n = 0;
         Minuterie::Mode pendant = Minuterie::Mode::Single;
-        m.SetAction([&] { ++n; pendant = m.GetMode(); });
+        m.SetAction([&] {
+            ++n;
+            pendant = m.GetMode();
+        });
         m.SetPeriod(1000);
         m.SetMode(Minuterie::Mode::Single);
         h.Avancer(999);

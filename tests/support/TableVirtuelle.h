@@ -56,7 +56,10 @@ public:
     void DemarrerBruitage() override;
     void JouerCarteOrdi() override;
 
-    void Redimensionner(int largeur, int hauteur) { mLargeur = largeur; mHauteur = hauteur; }
+    void Redimensionner(int largeur, int hauteur) {
+        mLargeur = largeur;
+        mHauteur = hauteur;
+    }
     HorlogeVirtuelle& Horloge() { return mHorloge; }
 
     // Hooks a test sets: the computer's move, the answer to the question dialog.
@@ -64,9 +67,9 @@ public:
     std::function<int(const QString& message)> reponse = [](const QString&) { return 1; };
 
     Profil profil;
-    QString commentaires;          // everything appended, in order
+    QString commentaires; // everything appended, in order
     QString titre;
-    std::vector<Son> sons;         // effects and music that sounded (only those with sp on)
+    std::vector<Son> sons; // effects and music that sounded (only those with sp on)
     int repeintsTable = 0;
     int repeintsRound = 0;
     int questions = 0;

@@ -283,7 +283,8 @@ void TestProfilTable::dosEtFacadesDesCartes() {
     j.ModifierFacadesCartes(4);
     const Carte attendueOrdi(6, 4, QStringLiteral("114"), 1, 1, true);
     const Carte attendueJoueur(6, 4, QStringLiteral("207"), 2, 2, false);
-    auto memeImage = [](const std::shared_ptr<const QImage>& a, const std::shared_ptr<const QImage>& b) {
+    auto memeImage = [](const std::shared_ptr<const QImage>& a,
+                        const std::shared_ptr<const QImage>& b) {
         return (!a && !b) || (a && b && *a == *b);
     };
     QVERIFY(memeImage(e.CarteOrdi[0]->ImageDos(), attendueOrdi.ImageDos()));
