@@ -35,10 +35,7 @@ namespace Moteur {
 
 void CreerCartes(const QStringList& deck) {
     EtatJeu& e = Jeu().Etat();
-    if (e.CSV)
-        Table::PositionnerAvecSousCartes();
-    else
-        Table::PositionnerSansSousCartes();
+    Table::Positionner();
     // The computer's 16 cards first, then the human's, each in element order.
     for (bool joueur : {false, true}) {
         auto& cartes = joueur ? e.CarteJoueur : e.CarteOrdi;
