@@ -1,4 +1,3 @@
-#include "core/App.h"
 #include "core/EtatJeu.h"
 #include "table/Carte.h"
 #include "table/Joueur.h"

@@ -6,7 +6,6 @@
 #include "core/Sons.h"
 #include "table/Carte.h"
 #include "table/Table.h"
-#include "windows/table/Canevas.h"
 #include "windows/table/CouleurTexte.h"
 
 namespace {
