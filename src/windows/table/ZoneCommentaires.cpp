@@ -14,7 +14,8 @@ constexpr int kTaillePolice = 18;
 // The text font at 18 points taken as logical pixels, as every text size of the table: the
 // comment lines keep their length on every screen, and a clash line fits on one line.
 QFont PoliceCommentaires(const QString& famille) {
-    QFont police = Dessin::Police(famille, kTaillePolice, nullptr); // "System": the platform's
+    // Taken from the table's fonts for their reading of "System" as the platform's own font.
+    QFont police = Dessin::Police(famille, kTaillePolice, nullptr);
     police.setPixelSize(kTaillePolice);
     return police;
 }
