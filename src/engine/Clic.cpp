@@ -1,15 +1,10 @@
 #include "engine/Moteur.h"
 
-#include "core/App.h"
 #include "core/Jeu.h"
-#include "core/Localisation.h"
 #include "opponent/Ordi.h"
 #include "table/Carte.h"
 #include "table/Joueur.h"
 #include "table/Table.h"
-#include "table/Texte.h"
-
-#include <memory>
 
 namespace {
 
@@ -33,23 +28,6 @@ void RafraichirCompteursGluvet() {
             e.GJEC[s] = Ordi::IA__TroisMinCartesGluvetJoueur(s);
 }
 
-void AnnoncerGluvet() {
-    EtatJeu& e = Jeu().Etat();
-    Moteur::Commenter(Moteur::LigneGluvet(true));
-    e.Message[4] =
-        std::make_shared<Texte>(9, 6, Localisation::kUneGluvet().toUpper(), 14, App().PC2);
-    Jeu().JouerSon(e.SP, 11);
-    e.Message[4]->Animer(0);
-}
-
-void CompleterGluvet() {
-    EtatJeu& e = Jeu().Etat();
-    e.TPJ += 33;
-    e.Message[6] = std::make_shared<Texte>(18, 9, QStringLiteral("+11"), 4.5, App().PC2);
-    Jeu().JouerSon(e.SP, 12);
-    e.Message[6]->Animer(-1);
-}
-
 // The human's Gluvet moves on only when he leads or follows suit with one of its cards; a
 // Gluvet card thrown onto another suit ends every Gluvet he was counting.
 void EtapeGluvet(const Carte& c) {
@@ -59,9 +37,9 @@ void EtapeGluvet(const Carte& c) {
     if (e.CJO == -1 || c.CC == Moteur::CouleurCarteOrdi()) {
         const int reste = --e.GJEC[c.CC];
         if (reste == 2)
-            AnnoncerGluvet();
+            Moteur::AnnoncerGluvet(true);
         else if (reste == 0)
-            CompleterGluvet();
+            Moteur::CompleterGluvet(true);
     } else {
         for (int s = 1; s <= 4; ++s)
             e.GJEC[s] = 0;

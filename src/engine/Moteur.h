@@ -74,6 +74,10 @@ void InitialiserDisponibiliteCartesJoueur();
 void InitialiserDisponibiliteCartesOrdi();
 void NoterGluvetsImpossibleJoueur();
 void NoterGluvetsImpossibleOrdi();
+// A side's Gluvet announced (comment line, text, sound) and completed (its 11 points, text,
+// sound); joueur: the human's, else the computer's.
+void AnnoncerGluvet(bool joueur);
+void CompleterGluvet(bool joueur);
 
 // The mouse press on the table canvas. `index` is what the window's hit test found under the
 // pointer: while no game runs, the element of Session of the first tile under it; during a game,

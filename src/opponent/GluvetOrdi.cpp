@@ -10,10 +10,6 @@
 #include "engine/Moteur.h"
 #include "opponent/Balayage.h"
 #include "opponent/Ordi.h"
-#include "table/Texte.h"
-
-#include "core/App.h"
-#include "core/Localisation.h"
 
 using namespace Ordi::Balayage;
 
@@ -36,24 +32,6 @@ int PrendreCarteGluvet(int s) {
     return p;
 }
 
-void AnnoncerGluvet() {
-    EtatJeu& e = Etat();
-    Moteur::Commenter(Moteur::LigneGluvet(false));
-    e.Message[4] =
-        std::make_shared<Texte>(9, 6, Localisation::kUneGluvet().toUpper(), 14.0, App().PC2);
-    Jeu().JouerSon(e.SP, 11);
-    e.Message[4]->Animer(0);
-}
-
-// The 11 points count as soon as the third card is chosen, before it moves.
-void CompleterGluvet() {
-    EtatJeu& e = Etat();
-    e.TPO += 33;
-    e.Message[5] = std::make_shared<Texte>(0, 5, QStringLiteral("+11"), 5.5, App().PC2);
-    Jeu().JouerSon(e.SP, 12);
-    e.Message[5]->Animer(1);
-}
-
 } // namespace
 
 namespace Ordi {
@@ -66,7 +44,7 @@ int IA_1GluvetEnCours(int choix) {
             continue;
         int p = PrendreCarteGluvet(s);
         if (p >= 0 && Compteur(s) == 0)
-            CompleterGluvet();
+            Moteur::CompleterGluvet(false); // scored as the third card is chosen, before it moves
         return p;
     }
     return -1;
@@ -87,7 +65,7 @@ int IA_1GluvetPremiere(int choix) {
             continue;
         int p = PrendreCarteGluvet(s);
         if (p >= 0)
-            AnnoncerGluvet();
+            Moteur::AnnoncerGluvet(false);
         return p;
     }
     return -1;
@@ -105,7 +83,7 @@ int IA_2GluvetPremiere(int choix) {
         return -1;
     int p = PrendreCarteGluvet(c);
     if (p >= 0)
-        AnnoncerGluvet();
+        Moteur::AnnoncerGluvet(false);
     return p;
 }
 
