@@ -77,14 +77,7 @@ void Banc::Tuiles(const std::vector<std::tuple<int, QString, QString>>& profils)
 }
 
 bool Banc::ActionSuivante() {
-    // The rules never wait on an animation: run with the animation timer off throughout.
-    table.tAnimations().SetMode(Minuterie::Mode::Off);
-    table.tAnimaux().SetMode(Minuterie::Mode::Off);
-    if (table.tDelaisActionJeu().GetMode() == Minuterie::Mode::Off)
-        return false;
-    table.Horloge().Suivant();
-    table.tAnimations().SetMode(Minuterie::Mode::Off);
-    return true;
+    return table.ActionSuivante();
 }
 
 int Banc::JusquAuJoueur() {

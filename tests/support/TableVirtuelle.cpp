@@ -14,6 +14,16 @@ TableVirtuelle::~TableVirtuelle() {
         InstallerJeu(nullptr);
 }
 
+bool TableVirtuelle::ActionSuivante() {
+    mAnimations.SetMode(Minuterie::Mode::Off);
+    mAnimaux.SetMode(Minuterie::Mode::Off);
+    if (mDelais.GetMode() == Minuterie::Mode::Off)
+        return false;
+    mHorloge.Suivant();
+    mAnimations.SetMode(Minuterie::Mode::Off);
+    return true;
+}
+
 void TableVirtuelle::Ouvrir() {
     InitialiserInterfaceSessions();
     mEtat.NAD = 14;

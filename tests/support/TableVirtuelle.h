@@ -33,6 +33,11 @@ public:
     // Does what the window's opening does to the state (step counts, marks, panel look).
     void Ouvrir();
 
+    // Runs the pending delayed action at once, jumping the virtual clock to it. The rules never
+    // wait on an animation or a bird, so those timers are off before and after. False when no
+    // action is pending.
+    bool ActionSuivante();
+
     EtatJeu& Etat() override { return mEtat; }
     int LargeurTable() const override { return mLargeur; }
     int HauteurTable() const override { return mHauteur; }

@@ -128,11 +128,7 @@ void Simulateur::Executer(const Pas& pas) {
         Moteur::Event_KeyDown(QString(QChar(27)));
         break;
     case Pas::Genre::Action:
-        // Nothing of the rules waits on an animation or a bird: only the game-action timer
-        // is left to fire, at once.
-        mTable->tAnimations().SetMode(Minuterie::Mode::Off);
-        mTable->tAnimaux().SetMode(Minuterie::Mode::Off);
-        mTable->Horloge().Suivant();
+        mTable->ActionSuivante();
         break;
     }
     mTable->tAnimations().SetMode(Minuterie::Mode::Off);
