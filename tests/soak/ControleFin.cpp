@@ -5,24 +5,18 @@
 
 #include "core/Jeu.h"
 #include "core/Localisation.h"
+#include "engine/Moteur.h"
 
 using namespace Lecture;
 using Sim::Cote;
 
 namespace {
 
-QString Marque(Cote c) {
-    return c == Cote::Joueur ? E().CSH : E().CSO;
-}
-
+// The line the engine composes for a recorded clash (its format has tests of its own).
 QString LigneDuel(const Sim::Duel& d) {
     const bool joueur = d.meneur == Cote::Joueur;
-    const Cote suiveur = joueur ? Cote::Ordi : Cote::Joueur;
-    const QString deux = QStringLiteral("  ");
-    return QStringLiteral("%1").arg(d.n, 2, 10, QLatin1Char('0')) + QStringLiteral("\u2026  ") +
-           Marque(d.meneur) + deux + Notation(joueur ? d.joueur : d.ordi) + deux +
-           (d.preneur == d.meneur ? E().CST : E().CSM) + deux + Marque(suiveur) + deux +
-           Notation(joueur ? d.ordi : d.joueur);
+    return Moteur::LigneDuel(d.n, joueur, Notation(joueur ? d.joueur : d.ordi),
+                             d.preneur == d.meneur, Notation(joueur ? d.ordi : d.joueur));
 }
 
 bool EstLigneDuel(const QString& l) {
@@ -47,8 +41,7 @@ QStringList Controleur::LignesAttendues() const {
         for (int n = 1; n <= 16; ++n) {
             for (std::size_t g = 0; g < debuts.size() && g < m.gluvets.size(); ++g)
                 if (debuts[g].clash == n && debuts[g].annonce)
-                    l << Marque(m.gluvets[g].cote) + QStringLiteral("  ") + E().CST +
-                             QStringLiteral("  ") + Localisation::kUneGluvet();
+                    l << Moteur::LigneGluvet(m.gluvets[g].cote == Cote::Joueur);
             if (p.listeCartes && n <= static_cast<int>(m.duels.size()))
                 l << LigneDuel(m.duels[static_cast<std::size_t>(n - 1)]);
         }
@@ -57,10 +50,7 @@ QStringList Controleur::LignesAttendues() const {
         const bool gagne = p.gagnant == Cote::Joueur;
         l << (gagne ? Localisation::kVousGagnez() : Localisation::kVousPerdez());
         l << Localisation::kLaPartieTerminee();
-        const QString ordi = E().CSO + u' ' + QString::number(p.RO);
-        const QString joueur = E().CSH + u' ' + QString::number(p.RJ);
-        l << Localisation::kResultats() + QStringLiteral(" :  ") + (gagne ? joueur : ordi) +
-                 QStringLiteral("   ") + E().CST + QStringLiteral("   ") + (gagne ? ordi : joueur);
+        l << Moteur::LigneResultats(p.RO, p.RJ);
     }
     return l;
 }
