@@ -206,10 +206,10 @@ QString Carte::TexteRang(int cv) {
     return cv >= 7 && cv <= 14 ? QLatin1String(rangs[cv - 7]) : QString();
 }
 
-QString Carte::EnTexte() const {
+QString Carte::EnTexte(int cc, int cv) {
     static const char16_t couleurs[] = {u'\u2660', u'\u2663', u'\u2666', u'\u2665'};
-    QString texte = TexteRang(CV);
-    if (CC >= 1 && CC <= 4)
-        texte += QChar(couleurs[CC - 1]);
+    QString texte = TexteRang(cv);
+    if (cc >= 1 && cc <= 4)
+        texte += QChar(couleurs[cc - 1]);
     return texte;
 }

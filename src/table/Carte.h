@@ -39,7 +39,9 @@ public:
     // starts and the main sound is on; 0 for none.
     void Retourner(int retournement, int zoom, int son = 0);
     void ModifierFacade(int s);
-    QString EnTexte() const;
+    // The notation of the clash lines: the rank, then the symbol of the suit.
+    QString EnTexte() const { return EnTexte(CC, CV); }
+    static QString EnTexte(int cc, int cv);
     // The A, 9 and 10: the three cards of a Gluvet.
     bool EstCarteGluvet() const { return CV >= 12 && CV <= 14; }
 

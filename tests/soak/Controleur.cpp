@@ -45,12 +45,10 @@ int Tiers(int rang) {
 }
 
 QString Notation(const QString& code) {
-    static const char* const rangs[] = {"7", "8", "J", "Q", "K", "A", "9", "10"};
-    static const char16_t couleurs[] = {u'?', u'\u2660', u'\u2663', u'\u2666', u'\u2665'};
     const int r = Rang(code), c = Couleur(code);
     if (r < 7 || r > 14 || c < 1 || c > 4)
         return QString();
-    return QLatin1String(rangs[r - 7]) + QChar(couleurs[c]);
+    return Carte::EnTexte(c, r);
 }
 
 Controleur::Controleur(Sim::Simulateur& sim) : mSim(sim) {
