@@ -11,8 +11,12 @@
 class TestTraductions : public QObject {
     Q_OBJECT
 
+    // The application object itself, not qApp: with the widgets module in the build, qApp
+    // names a QApplication, and this test runs on a QCoreApplication.
+    static QCoreApplication& Application() { return *QCoreApplication::instance(); }
+
     void Retirer() {
-        for (QTranslator* t : qApp->findChildren<QTranslator*>())
+        for (QTranslator* t : Application().findChildren<QTranslator*>())
             delete t; // deleting a table uninstalls it
     }
 
@@ -25,7 +29,7 @@ private slots:
 
     void theUsersLanguageIsInstalled() {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::Canada));
-        QVERIFY(Localisation::InstallerTraductions(*qApp));
+        QVERIFY(Localisation::InstallerTraductions(Application()));
         QCOMPARE(Localisation::kMenuJeu(), QStringLiteral("Partie"));
         QCOMPARE(Localisation::kUneGluvet(), QStringLiteral("Une Gluvet !"));
         QCOMPARE(Localisation::kMenuAide(), QStringLiteral("Help")); // not in the table
@@ -44,8 +48,8 @@ private slots:
         QFETCH(QByteArray, ressources);
         QLocale::setDefault(langue);
         qputenv("VALDRIME_RESOURCES", ressources);
-        QVERIFY(!Localisation::InstallerTraductions(*qApp));
-        QVERIFY(qApp->findChildren<QTranslator*>().isEmpty());
+        QVERIFY(!Localisation::InstallerTraductions(Application()));
+        QVERIFY(Application().findChildren<QTranslator*>().isEmpty());
         QCOMPARE(Localisation::kMenuJeu(), QStringLiteral("Game"));
     }
 };
