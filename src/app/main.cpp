@@ -1,5 +1,6 @@
 #include "MesureDemarrage.h"
 #include "core/App.h"
+#include "core/BarMenuJeu.h"
 #include "core/BaseJoueurs.h"
 #include "core/Images.h"
 #include "core/Sons.h"
@@ -15,9 +16,10 @@ int main(int argc, char** argv) {
     Localisation::InstallerTraductions(app); // before the menu bar takes its texts
     if (const auto icone = iIcon256())       // every window's icon, the question boxes' included
         QApplication::setWindowIcon(QPixmap::fromImage(*icone));
+    BarMenuJeu::Instance(); // built before the open event, as the game's start-up order has it
     App().Event_Open();
     SQLCreerPList(QStringLiteral("Guest"), QStringLiteral("Player"));
-    FenetreJeu::Instance(); // it installs the menu bar as its own
+    FenetreJeu::Instance(); // it installs that menu bar as its own
     const int code = app.exec();
     FenetreJeu::Detruire();
     Sons::Liberer(); // while the application object still exists
