@@ -65,3 +65,10 @@ struct EtatJeu {
     std::array<bool, 5> GJI{}; // per suit, a Gluvet is no longer possible for the human
     bool OOV = false;          // the computer's late Gluvet hunt has started this round
 };
+
+// A profile is chosen while a game is in progress for it. On the panel IDJ follows the tile
+// under the pointer (and keeps the last one hovered), which chooses nothing: settings must
+// never be read from or written into a profile merely hovered.
+inline bool ProfilChoisi(const EtatJeu& e) {
+    return e.JEC && e.IDJ >= 0;
+}
