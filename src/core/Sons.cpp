@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 
 #include <array>
@@ -24,6 +25,22 @@ struct Ressource {
 std::array<Ressource, kTotal>& Table() {
     static std::array<Ressource, kTotal> table;
     return table;
+}
+
+// The volume last set for each group, given to each of its sounds as it is read: setting a
+// volume reads no file.
+struct Volumes {
+    int animaux = 100, musiques = 100, effets = 100;
+};
+
+Volumes& VolumesCourants() {
+    static Volumes volumes;
+    return volumes;
+}
+
+int VolumeDuGroupe(int i) {
+    const Volumes& v = VolumesCourants();
+    return i < kMusiques ? v.animaux : i < kEffets ? v.musiques : v.effets;
 }
 
 Sons::Fabrique& FabriqueCourante() {
@@ -53,6 +70,8 @@ Sons::Son* Acceder(int i) {
         if (!chemin.isEmpty()) {
             const Sons::Fabrique& f = FabriqueCourante();
             r.permaSound = f ? f(chemin) : Sons::SonQt(chemin);
+            if (r.permaSound)
+                r.permaSound->ReglerVolume(VolumeDuGroupe(i));
         }
     }
     return r.permaSound.get();
@@ -88,14 +107,21 @@ private:
     QSoundEffect mEffet;
 };
 
-void Stoper(Sons::Son* s) {
-    if (s)
-        s->Stoper();
+// A sound not read yet cannot be sounding and has no volume of its own yet: the stops and the
+// volume setters act on the sounds already read and leave the others unread.
+Sons::Son* SiLu(int i) {
+    return Table()[i].permaSound.get();
+}
+
+void Stoper(int debut, int taille) {
+    for (int i = debut; i < debut + taille; ++i)
+        if (Sons::Son* s = SiLu(i))
+            s->Stoper();
 }
 
 void Volume(int debut, int taille, int volume) {
     for (int i = debut; i < debut + taille; ++i)
-        if (Sons::Son* s = Acceder(i))
+        if (Sons::Son* s = SiLu(i))
             s->ReglerVolume(volume);
 }
 
@@ -123,6 +149,18 @@ void Oublier() {
         r.permaSound.reset();
         r.loaded = false;
     }
+    VolumesCourants() = Volumes{};
+}
+
+void LireEffetsDeJeuEnAvance(QObject* contexte) {
+    // Effects 1, 9 and 10 belong to the other windows' clicks, not to a game.
+    static constexpr int kEffetsDeJeu[] = {2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14};
+    // Making a sound object costs the interface thread a fraction of a millisecond: the file
+    // is read and decoded on the sound system's own thread.
+    QTimer::singleShot(0, contexte, [] {
+        for (const int n : kEffetsDeJeu)
+            Numero(kEffets, kNombreEffets, n);
+    });
 }
 
 } // namespace Sons
@@ -186,17 +224,13 @@ void JouerMusique(bool sp, int n) {
 }
 
 void StoperMusique() {
-    for (int i = kMusiques; i < kEffets; ++i)
-        Stoper(Acceder(i));
+    Stoper(kMusiques, kNombreMusiques);
 }
 
 void StoperSons() {}
 
 void StoperAnimaux() {
-    // A bird not read yet cannot be sounding: leave it unread, so the birds are still read
-    // only when their volume is first set.
-    for (int i = kAnimaux; i < kMusiques; ++i)
-        Stoper(Table()[i].permaSound.get());
+    Stoper(kAnimaux, kNombreAnimaux);
 }
 
 void JouerAnimal(int n) {
@@ -205,12 +239,15 @@ void JouerAnimal(int n) {
 }
 
 void ReglerVolumeEffetsSonores(int volume) {
+    VolumesCourants().effets = volume;
     Volume(kEffets, kNombreEffets, volume);
 }
 void ReglerVolumeAnimaux(int volume) {
+    VolumesCourants().animaux = volume;
     Volume(kAnimaux, kNombreAnimaux, volume);
 }
 void ReglerVolumeMusique(int volume) {
+    VolumesCourants().musiques = volume;
     Volume(kMusiques, kNombreMusiques, volume);
 }
 

@@ -2,13 +2,17 @@
 
 #include <QString>
 
+class QObject;
+
 #include <functional>
 #include <memory>
 
 // The 29 sounds of the resource folder: ten farm birds A01..A10, five pieces of music
 // M01..M05 and fourteen effects S01..S14, each "<name>.wav". Every sound has one object for
 // the whole run, read at the first call of its accessor; a file that cannot be read leaves
-// its accessor empty for the rest of the run (it is not read again).
+// its accessor empty for the rest of the run (it is not read again). Each group keeps the
+// volume last set for it and gives it to each of its sounds as it is read, so a sound is read
+// only when it is first played (or read ahead, below), never to set its volume or stop it.
 namespace Sons {
 
 // One sound resource: every play, stop and volume change of that resource goes to it.
@@ -31,8 +35,13 @@ std::unique_ptr<Son> SonQt(const QString& chemin);
 // the accessors stay read and give nothing from then on.
 void Liberer();
 
-// For tests: release everything and mark every sound unread again.
+// For tests: release everything, mark every sound unread again and every volume 100.
 void Oublier();
+
+// Reads ahead the effects a game plays (S02..S08 and S11..S14) on the next turn of the event
+// loop, so that none starts late the first time it sounds. For after the first frame: the
+// start-up path reads no sound but the panel music.
+void LireEffetsDeJeuEnAvance(QObject* contexte);
 
 } // namespace Sons
 
@@ -73,7 +82,7 @@ void JouerSon(bool sp, int n);
 // Only with sp on: stops the birds, the music and the effects, then plays music n (1..5;
 // 1 and 4 loop).
 void JouerMusique(bool sp, int n);
-// Stops the five pieces of music, whatever the main sound.
+// Stops the five pieces of music, whatever the main sound (those not read yet are silent).
 void StoperMusique();
 // Where the effects are to stop. Deliberately empty: it runs at every music start, and
 // stopping the effects there would cut off the effect played just before the music.
@@ -83,7 +92,8 @@ void StoperAnimaux();
 // Bird sound n (1..10) once; the bird timer's sound.
 void JouerAnimal(int n);
 
-// The volume (0..100) of each group: the effects, the birds, the music.
+// The volume (0..100) of each group: the effects, the birds, the music. Applied at once to
+// the group's sounds already read, and to the others as they are read.
 void ReglerVolumeEffetsSonores(int volume);
 void ReglerVolumeAnimaux(int volume);
 void ReglerVolumeMusique(int volume);

@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,15 +52,6 @@ const QStringList kNoms = [] {
         n << QString("S%1").arg(i, 2, 10, QLatin1Char('0'));
     return n;
 }();
-
-QStringList Prefixe(const QString& geste, const QStringList& noms) {
-    QStringList r;
-    for (const QString& n : noms)
-        r << geste + " " + n;
-    return r;
-}
-
-const QStringList kMusiques{"M01", "M02", "M03", "M04", "M05"};
 
 } // namespace
 
@@ -118,15 +110,15 @@ private slots:
         QFETCH(int, n);
         QFETCH(QStringList, attendu);
         Utilites::JouerSon(true, n);
-        QCOMPARE(gJournal, attendu);
+        QCOMPARE(gJournal.filter("play"), attendu);
     }
 
     void effect11StopsTheBirdsFirst() {
-        Utilites::ReglerVolumeAnimaux(50);
         Utilites::JouerAnimal(3);
+        Utilites::JouerAnimal(7);
         gJournal.clear();
         Utilites::JouerSon(true, 11);
-        QCOMPARE(gJournal, Prefixe("stop", kNoms.mid(0, 10)) << "play S11");
+        QCOMPARE(gJournal, (QStringList{"stop A03", "stop A07", "volume S11 100", "play S11"}));
     }
 
     void aMusicStartStopsEverythingInOrder_data() {
@@ -143,48 +135,82 @@ private slots:
     void aMusicStartStopsEverythingInOrder() {
         QFETCH(int, n);
         QFETCH(QString, joue);
-        Utilites::ReglerVolumeAnimaux(50);
+        // Everything read so far is stopped, in this order: a bird and two pieces of music.
+        Utilites::JouerAnimal(3);
+        Utilites::JouerMusique(true, 2);
+        Utilites::JouerMusique(true, 4);
         gJournal.clear();
         Utilites::JouerMusique(true, n);
-        QStringList attendu = Prefixe("stop", kNoms.mid(0, 10)) + Prefixe("stop", kMusiques);
+        QStringList attendu{"stop A03", "stop M02", "stop M04"};
         if (!joue.isEmpty())
             attendu << joue;
-        QCOMPARE(gJournal, attendu);
+        QCOMPARE(gJournal.filter(QRegularExpression("^(stop|play|loop) ")), attendu);
     }
 
     void musicOneAgainRestartsIt() {
         Utilites::JouerMusique(true, 1);
         gJournal.clear();
         Utilites::JouerMusique(true, 1);
-        QCOMPARE(gJournal, Prefixe("stop", kMusiques) << "loop M01");
+        QCOMPARE(gJournal, (QStringList{"stop M01", "loop M01"}));
     }
 
-    void stoppingTheMusicReadsItAndIgnoresTheMainSound() {
+    void stoppingTheMusicIgnoresTheMainSoundAndReadsNothing() {
         Utilites::StoperMusique();
-        QCOMPARE(mLus, kMusiques);
-        QCOMPARE(gJournal, Prefixe("stop", kMusiques));
+        QCOMPARE(mLus, QStringList{});
+        Utilites::JouerMusique(true, 3);
+        gJournal.clear();
+        Utilites::StoperMusique(); // only the music read so far can be sounding
+        QCOMPARE(mLus, QStringList{"M03"});
+        QCOMPARE(gJournal, QStringList{"stop M03"});
     }
 
-    void soundsAreReadLazilyAndOnce() {
-        // Stopping the birds reads none of them; the effects volume reads the effects only.
+    void soundsAreReadWhenFirstPlayedAndOnce() {
+        // Stopping and setting volumes reads nothing.
         Utilites::StoperAnimaux();
         Utilites::StoperSons();
-        QCOMPARE(mLus, QStringList{});
         Utilites::ReglerVolumeEffetsSonores(100);
-        QCOMPARE(mLus, kNoms.mid(15));
-        QStringList volumes;
-        for (const QString& n : kNoms.mid(15))
-            volumes << "volume " + n + " 100";
-        QCOMPARE(gJournal, volumes);
-        Utilites::ReglerVolumeEffetsSonores(30);
-        Utilites::JouerSon(true, 6);
-        Utilites::JouerSon(true, 6);
-        QCOMPARE(mLus, kNoms.mid(15));
-        QCOMPARE(S06(), S06());
-        QCOMPARE(gJournal.mid(gJournal.size() - 2), (QStringList{"play S06", "play S06"}));
         Utilites::ReglerVolumeMusique(100);
         Utilites::ReglerVolumeAnimaux(40);
-        QCOMPARE(mLus, kNoms.mid(15) + kNoms.mid(10, 5) + kNoms.mid(0, 10));
+        QCOMPARE(mLus, QStringList{});
+        QCOMPARE(gJournal, QStringList{});
+        Utilites::JouerSon(true, 6);
+        Utilites::JouerSon(true, 6);
+        QCOMPARE(S06(), S06());
+        Utilites::JouerAnimal(2);
+        QCOMPARE(mLus, (QStringList{"S06", "A02"}));
+    }
+
+    // Each sound gets its group's volume when it is read; a new volume reaches the sounds read
+    // already at once and the others when they are read.
+    void aGroupsVolumeReachesEachSoundAsItIsRead() {
+        Utilites::JouerSon(true, 1);
+        QCOMPARE(gJournal, (QStringList{"volume S01 100", "play S01"}));
+        gJournal.clear();
+        Utilites::ReglerVolumeEffetsSonores(30);
+        Utilites::ReglerVolumeAnimaux(45);
+        QCOMPARE(gJournal, QStringList{"volume S01 30"});
+        gJournal.clear();
+        Utilites::JouerSon(true, 12);
+        Utilites::JouerAnimal(7);
+        Utilites::JouerMusique(true, 2); // the music keeps its own volume
+        QCOMPARE(gJournal.filter("volume"),
+                 (QStringList{"volume S12 30", "volume A07 45", "volume M02 100"}));
+        QVERIFY(gJournal.indexOf("volume S12 30") < gJournal.indexOf("play S12"));
+        Utilites::ReglerVolumeMusique(70);
+        QCOMPARE(gJournal.last(), QStringLiteral("volume M02 70"));
+    }
+
+    // After the first frame the effects of a game are read, with the effects' volume.
+    void theGamesEffectsAreReadAhead() {
+        Utilites::ReglerVolumeEffetsSonores(60);
+        QObject contexte;
+        Sons::LireEffetsDeJeuEnAvance(&contexte);
+        QCOMPARE(mLus, QStringList{}); // not before the event loop turns
+        QTRY_COMPARE(mLus.size(), 11);
+        QCOMPARE(mLus, (QStringList{"S02", "S03", "S04", "S05", "S06", "S07", "S08", "S11", "S12",
+                                    "S13", "S14"}));
+        QVERIFY(gJournal.contains("volume S05 60"));
+        QVERIFY(gJournal.filter("play").isEmpty());
     }
 
     void aMissingSoundStaysMissingForTheRun() {
@@ -214,7 +240,7 @@ private slots:
         Utilites::JouerAnimal(10);
         Utilites::JouerAnimal(0);
         Utilites::JouerAnimal(11);
-        QCOMPARE(gJournal, (QStringList{"play A01", "play A10"}));
+        QCOMPARE(gJournal.filter("play"), (QStringList{"play A01", "play A10"}));
     }
 
     void releaseGoesInOrderAndNothingIsReadAgain() {

@@ -89,12 +89,12 @@ void TestFenetreJeu::ouverture() {
     QVERIFY(j.cSon()->ImageActuelle() == &iAvecSonOff);
     QVERIFY(j.cPreferences()->ImageActuelle() == &iPreferences);
     QVERIFY(j.isMaximized());
-    // Effects and music at full volume, then the panel music looping.
+    // The panel music looping at full volume; the effects get theirs when first played.
     const QStringList& s = mSons->evenements;
-    for (const QString nom : {"S01", "S14", "M01", "M05"})
-        QVERIFY2(s.contains(nom + " volume 100"), qPrintable(nom));
     QCOMPARE(mSons->Dernier(), QStringLiteral("M01 boucle"));
-    QVERIFY(s.indexOf("M05 volume 100") < s.indexOf("M01 boucle"));
+    QVERIFY(s.indexOf("M01 volume 100") < s.indexOf("M01 boucle"));
+    Utilites::JouerSon(true, 1);
+    QCOMPARE(mSons->Filtrer("S01"), (QStringList{"S01 volume 100", "S01 joue"}));
 }
 
 void TestFenetreJeu::salutation() {
@@ -213,15 +213,14 @@ void TestFenetreJeu::boutonSonDeuxClics() {
     QTest::mouseClick(j.cSon(), Qt::LeftButton);
     QVERIFY(!j.Etat().SP);
     QVERIFY(j.cSon()->ImageActuelle() == &iSansSonOn);
-    QCOMPARE(mSons->evenements,
-             (QStringList{"M01 stop", "M02 stop", "M03 stop", "M04 stop", "M05 stop"}));
+    QCOMPARE(mSons->evenements, QStringList{"M01 stop"}); // the one piece read so far
     QCOMPARE(j.tAnimaux().GetMode(), Mode::Off);
 
     mSons->evenements.clear();
     QTest::mouseClick(j.cSon(), Qt::LeftButton);
     QVERIFY(j.Etat().SP);
     QVERIFY(j.cSon()->ImageActuelle() == &iAvecSonOn);
-    QCOMPARE(mSons->Filtrer("S09"), QStringList{"S09 joue"});
+    QCOMPARE(mSons->Filtrer("S09 joue"), QStringList{"S09 joue"});
     QCOMPARE(mSons->Dernier(), QStringLiteral("M01 boucle"));
     QVERIFY(mSons->evenements.indexOf("S09 joue") < mSons->evenements.indexOf("M01 boucle"));
     QCOMPARE(j.tAnimaux().GetMode(), Mode::Off); // bird sounds off: the bird timer is left alone

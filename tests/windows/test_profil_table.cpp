@@ -149,12 +149,13 @@ void TestProfilTable::chargement() {
         QVERIFY(j.tAnimaux().Period() >= 5000 && j.tAnimaux().Period() <= 90000);
 
     const QStringList& s = mSons->evenements;
-    QVERIFY(s.contains(QStringLiteral("S01 volume %1").arg(stockes.VES)));
-    QVERIFY(s.contains(QStringLiteral("S14 volume %1").arg(stockes.VES)));
-    QVERIFY(s.contains(QStringLiteral("A01 volume %1").arg(stockes.VA)));
-    QVERIFY(s.contains(QStringLiteral("A10 volume %1").arg(stockes.VA)));
     QVERIFY(s.contains(QStringLiteral("M01 stop")));                    // the panel music ends
     QVERIFY(s.filter(QRegularExpression(" (joue|boucle)$")).isEmpty()); // and nothing starts
+    // An effect and a bird sound at the profile's volumes when they are first played.
+    Utilites::JouerSon(true, 14);
+    Utilites::JouerAnimal(1);
+    QCOMPARE(mSons->Filtrer("S14 volume").last(), QStringLiteral("S14 volume %1").arg(stockes.VES));
+    QCOMPARE(mSons->Filtrer("A01 volume").last(), QStringLiteral("A01 volume %1").arg(stockes.VA));
 }
 
 // No row for the number: the game starts silent, on the default colour, with the first back.
@@ -204,12 +205,15 @@ void TestProfilTable::retourAuPanneau() {
     QVERIFY(e.SA);
     QCOMPARE(e.VA, 40);
     QCOMPARE(e.CND, 4);
-    const QStringList& s = mSons->evenements;
-    QVERIFY(s.contains("S09 volume 100"));
-    QVERIFY(s.contains("M03 volume 100"));
-    QVERIFY(s.filter(QRegularExpression("^A.. volume")).isEmpty()); // the birds keep their volume
     QCOMPARE(mSons->Dernier(), QStringLiteral("M01 boucle"));
     QCOMPARE(Utilites::SQLLireEntierPList(1, "VES"), 30); // nothing is written back
+    // Effects and music at full volume again; the birds keep theirs.
+    Utilites::JouerSon(true, 9);
+    Utilites::JouerAnimal(4);
+    Utilites::JouerMusique(true, 3);
+    QCOMPARE(mSons->Filtrer("S09 volume").last(), QStringLiteral("S09 volume 100"));
+    QCOMPARE(mSons->Filtrer("A04 volume").last(), QStringLiteral("A04 volume 40"));
+    QCOMPARE(mSons->Filtrer("M03 volume").last(), QStringLiteral("M03 volume 100"));
 }
 
 // Profiles 0, 2 and 5 (1, 3 and 4 deleted): three tiles in number order on the three-tile cells.

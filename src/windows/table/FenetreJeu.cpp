@@ -108,6 +108,7 @@ void FenetreJeu::CreateControls() {
         if (!mPremiereImageFaite) {
             mPremiereImageFaite = true;
             PrechargementFeuilles::PrechargerDos(this);
+            Sons::LireEffetsDeJeuEnAvance(this);
         }
     };
     mJeu->MouseMove = [this](int x, int y) {

@@ -122,5 +122,5 @@ private:
     ZoneCommentaires* mCommentaires = nullptr;
     std::unique_ptr<BarreBoutons> mBoutons;
     Curseur mCurseur = Curseur::Fleche;
-    bool mPremiereImageFaite = false; // the card sheets are read ahead after the first frame
+    bool mPremiereImageFaite = false; // sheets and effects are read ahead after the first frame
 };
