@@ -1,5 +1,7 @@
 // Medians of painting a mid-game table (32 cards, the chip, seven texts, both scores and a
-// turn frame) and of one animation tick with every card moving.
+// turn frame), each against the floor of touching every pixel once (filling the canvas with
+// the table colour), and of one animation tick with one card moving, painted the way the
+// window paints it (only what moved), against a whole paint of the same size.
 //
 // An argument names a PNG file that receives one painted frame.
 // Pictures come from VALDRIME_RESOURCES when it holds the card sheets, else from synthetic
@@ -11,6 +13,7 @@
 #include "core/App.h"
 #include "core/Images.h"
 #include "table/Carte.h"
+#include "table/Ecran.h"
 #include "table/Jeton.h"
 #include "table/Table.h"
 #include "table/Texte.h"
@@ -69,24 +72,102 @@ void PoserPartie(EtatJeu& e) {
     }
 }
 
-double MedianePeinture(TableVirtuelle& table, int largeur, int hauteur, qreal dpr) {
-    table.Redimensionner(largeur, hauteur);
+// The headless table whose animation tick asks for the region the window would repaint.
+class TableBanc : public TableVirtuelle {
+public:
+    TableBanc() : TableVirtuelle(1920, 1080) {}
+    void RepeindreMouvements() override {
+        if (ecran)
+            zone += ecran->ZoneAChanger(image);
+    }
+    Table::Ecran* ecran = nullptr;
+    const QImage* image = nullptr;
+    QRegion zone;
+};
+
+QImage Canevas(int largeur, int hauteur, qreal dpr) {
     QImage image(static_cast<int>(largeur * dpr), static_cast<int>(hauteur * dpr),
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
+    return image;
+}
+
+template <class F> double MedianeMs(int fois, int chauffe, F f) {
     std::vector<double> ms;
-    for (int i = 0; i < 220; ++i) {
+    for (int i = 0; i < fois + chauffe; ++i) {
+        const auto debut = Horloge::now();
+        f();
+        const auto fin = Horloge::now();
+        if (i >= chauffe) // the first runs fill the caches
+            ms.push_back(std::chrono::duration<double, std::milli>(fin - debut).count());
+    }
+    return Mediane(ms);
+}
+
+// A whole paint and the floor of touching every pixel once (the table colour over the whole
+// canvas), measured in turn so that both see the same machine: their medians in ms.
+std::pair<double, double> MedianesPeintureEtPlancher(TableBanc& table, int largeur, int hauteur,
+                                                     qreal dpr) {
+    table.Redimensionner(largeur, hauteur);
+    QImage image = Canevas(largeur, hauteur, dpr);
+    const QColor fond = table.Etat().FEC;
+    std::vector<double> peinture, plancher;
+    for (int i = 0; i < 420; ++i) {
+        const bool remplir = i % 2 == 1;
         for (const auto& t : table.Etat().Message)
             t->Alpha = 30; // keep every text visible
         const auto debut = Horloge::now();
         QPainter g(&image);
-        Table::cJeu_Paint(g);
+        if (remplir)
+            g.fillRect(QRect(0, 0, largeur, hauteur), fond);
+        else
+            Table::cJeu_Paint(g);
         g.end();
         const auto fin = Horloge::now();
         if (i >= 20) // the first paints fill the caches
-            ms.push_back(std::chrono::duration<double, std::milli>(fin - debut).count());
+            (remplir ? plancher : peinture)
+                .push_back(std::chrono::duration<double, std::milli>(fin - debut).count());
     }
-    return Mediane(ms);
+    return {Mediane(peinture), Mediane(plancher)};
+}
+
+// One tick as the window runs it, one card moving across the table: the step, the region that
+// moved, the paint of that region alone and the record of what it showed. The texts are left
+// faded, so that the card alone moves.
+double MedianeTickUneCarte(TableBanc& table, int largeur, int hauteur, qreal dpr) {
+    table.Redimensionner(largeur, hauteur);
+    QImage image = Canevas(largeur, hauteur, dpr);
+    EtatJeu& e = table.Etat();
+    for (const auto& t : e.Message)
+        t->Alpha = 100;
+    Table::Ecran ecran;
+    table.ecran = &ecran;
+    table.image = &image;
+    auto peindre = [&] {
+        QPainter g(&image);
+        Table::cJeu_Paint(g, table.zone);
+        g.end();
+        table.zone = ecran.Peint(table.zone, &image);
+    };
+    table.zone = QRect(0, 0, largeur, hauteur);
+    peindre();
+    // The human's card 6 to the middle and back, a move of 14 ticks each way.
+    Carte& carte = *e.CarteJoueur[6];
+    const int colonne = carte.NPAx(), rangee = carte.NPAy();
+    int tick = 0;
+    const double ms = MedianeMs(14 * 60, 14 * 2, [&] {
+        if (tick++ % 14 == 0) {
+            const bool aller = carte.NPAx() == colonne && carte.NPAy() == rangee;
+            carte.Animer(aller ? 9 : colonne, aller ? 7 : rangee, 100, 100);
+        }
+        Table::tAnimations_Action();
+        peindre();
+    });
+    table.ecran = nullptr;
+    table.image = nullptr;
+    for (const auto& t : e.Message)
+        t->Alpha = 30;
+    return ms;
 }
 
 // One layer alone, to see where a frame's time goes.
@@ -119,7 +200,7 @@ double MedianeTick(TableVirtuelle& table) {
                 c->CND = 1 + static_cast<int>(k % 12);
             }
         const auto debut = Horloge::now();
-        Table::tAnimations_Action();
+        Table::AvancerAnimations(e);
         const auto fin = Horloge::now();
         us.push_back(std::chrono::duration<double, std::micro>(fin - debut).count());
         for (std::size_t k = 0; k < 16; ++k)
@@ -144,8 +225,9 @@ int main(int argc, char** argv) {
         feuilles = std::make_unique<FeuillesSynthetiques>();
     std::printf("pictures: %s\n", feuilles ? "synthetic sheets" : "resource folder");
 
-    TableVirtuelle table(1920, 1080);
+    TableBanc table;
     table.Ouvrir();
+    table.tAnimations().SetAction([] { Table::tAnimations_Action(); });
     EtatJeu& e = table.Etat();
     e.JEC = true;
     e.CSV = true;
@@ -160,11 +242,23 @@ int main(int argc, char** argv) {
         g.end();
         image.save(QString::fromLocal8Bit(argv[1]));
     }
-    std::printf("paint 1920x1080        median %.3f ms (target <= 2 ms)\n",
-                MedianePeinture(table, 1920, 1080, 1.0));
-    std::printf("paint 3840x2160        median %.3f ms (target <= 6 ms)\n",
-                MedianePeinture(table, 3840, 2160, 1.0));
-    std::printf("paint 1920x1080 @2x    median %.3f ms\n", MedianePeinture(table, 1920, 1080, 2.0));
+    const struct {
+        const char* nom;
+        int largeur, hauteur;
+        qreal dpr;
+    } tailles[] = {{"1920x1080   ", 1920, 1080, 1.0},
+                   {"3840x2160   ", 3840, 2160, 1.0},
+                   {"1920x1080@2x", 1920, 1080, 2.0}};
+    for (const auto& t : tailles) {
+        const auto [peinture, plancher] =
+            MedianesPeintureEtPlancher(table, t.largeur, t.hauteur, t.dpr);
+        const double tick = MedianeTickUneCarte(table, t.largeur, t.hauteur, t.dpr);
+        std::printf("%s whole paint %.3f ms = %.2f x filling the canvas once (%.3f ms; "
+                    "target <= 3)\n",
+                    t.nom, peinture, peinture / plancher, plancher);
+        std::printf("%s tick, one card moving %.3f ms = %.3f x a whole paint (target <= 0.15)\n",
+                    t.nom, tick, tick / peinture);
+    }
     table.Redimensionner(1920, 1080);
     const struct {
         const char* nom;
@@ -175,9 +269,10 @@ int main(int argc, char** argv) {
         {"cards", &Table::PaintCartes},
         {"chip", &Table::PaintJeton},
         {"scores", &Table::PaintPointages},
-        {"texts", &Table::PaintMessages}};
+        {"texts", [](QPainter& g) { Table::PaintMessages(g); }}};
     for (const auto& c : couches)
         std::printf("  1920x1080 %-11s median %.3f ms\n", c.nom, MedianeCouche(table, c.couche));
-    std::printf("tick, 32 cards moving  median %.3f us (target <= 50 us)\n", MedianeTick(table));
+    std::printf("animation step, 32 cards moving  median %.3f us (target <= 50 us)\n",
+                MedianeTick(table));
     return 0;
 }

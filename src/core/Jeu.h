@@ -22,6 +22,8 @@ public:
     virtual int LargeurTable() const = 0;
     virtual int HauteurTable() const = 0;
     virtual void RepeindreTable() = 0; // repaint request, without erasing
+    // The animation tick's repaint request: what moved since the last paint is enough.
+    virtual void RepeindreMouvements() { RepeindreTable(); }
     virtual void DefinirCurseurTable(Curseur c) = 0;
     virtual void RepeindreRound() = 0; // the round badge cRound
 

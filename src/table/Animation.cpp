@@ -55,7 +55,7 @@ bool AvancerAnimations(EtatJeu& e) {
 void tAnimations_Action() {
     Positionner();
     const bool inactif = AvancerAnimations(Jeu().Etat());
-    Jeu().RepeindreTable();
+    Jeu().RepeindreMouvements();
     if (inactif)
         Jeu().tAnimations().SetMode(Minuterie::Mode::Off);
 }

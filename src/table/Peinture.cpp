@@ -10,19 +10,69 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegion>
 
 namespace Table {
 
 namespace {
 
-// A score in its ring, centred on a grid column, the ring set slightly below the row.
-void PaintPointage(QPainter& g, int points, int x, int y, int m, const QFontMetricsF& mesure) {
+// A score and its ring, drawn once into a picture for its points and size: large digits are
+// drawn as outlines, far too slow to redo at every paint. The picture is placed by its offset
+// from the grid point; the text is centred on the column, the ring set slightly below the row.
+struct RenduPointage {
+    QImage image;
+    QPoint decalage;
+    int points = -1, m = -1;
+    qreal dpr = 0;
+};
+
+const RenduPointage& RendrePointage(RenduPointage& rendu, int points, int m,
+                                    const QPaintDevice* device) {
+    const qreal dpr = device ? device->devicePixelRatioF() : 1.0;
+    if (rendu.points == points && rendu.m == m && rendu.dpr == dpr)
+        return rendu;
     const QString texte = QString::number(points);
-    g.drawText(QPoint(x - static_cast<int>(mesure.horizontalAdvance(texte) / 2),
-                      y + static_cast<int>(mesure.ascent() / 2)),
-               texte);
+    const QFontMetricsF mesure(Dessin::Police(App().PC2, m * 7 / 100.0, device), device);
+    const QPoint ligne(-static_cast<int>(mesure.horizontalAdvance(texte) / 2),
+                       static_cast<int>(mesure.ascent() / 2));
     const int v = m * 12 / 100;
-    g.drawEllipse(QRect(x - static_cast<int>(v / 2.0), y - static_cast<int>(v / 2.3), v, v));
+    const QRect anneau(-static_cast<int>(v / 2.0), -static_cast<int>(v / 2.3), v, v);
+    // The ink of both, with room for the ring's pen and the smoothing.
+    const QRect boite = (mesure.boundingRect(texte).translated(ligne).toAlignedRect() | anneau)
+                            .adjusted(-3, -3, 3, 3);
+    QImage image(boite.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter g(&image);
+    g.translate(-boite.topLeft());
+    g.setFont(Dessin::Police(App().PC2, m * 7 / 100.0, &image));
+    g.setPen(QPen(Qt::white, 3));
+    g.setBrush(Qt::NoBrush);
+    g.setRenderHint(QPainter::Antialiasing, true);
+    g.drawText(ligne, texte);
+    g.drawEllipse(anneau);
+    g.end();
+    rendu = RenduPointage{std::move(image), boite.topLeft(), points, m, dpr};
+    return rendu;
+}
+
+// The turn frame is black at 43 % opacity over the bare table: the same colour drawn opaque
+// gives the same pixels without blending the whole frame. Worked out the way the painter
+// blends, so both agree to the last bit.
+QColor CouleurCadre(const QColor& table) {
+    static QRgb derniere = 0;
+    static QColor cadre;
+    if (!cadre.isValid() || derniere != table.rgba()) {
+        QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+        pixel.fill(table);
+        QPainter g(&pixel);
+        g.setOpacity(0.43);
+        g.fillRect(0, 0, 1, 1, Qt::black);
+        g.end();
+        derniere = table.rgba();
+        cadre = pixel.pixelColor(0, 0);
+    }
+    return cadre;
 }
 
 // The cards in paint order: resting ones under moving ones, and within each, the higher
@@ -38,9 +88,7 @@ template <class F> void PourChaqueCarteDansLOrdre(const EtatJeu& e, F f) {
             }
 }
 
-} // namespace
-
-void cJeu_Paint(QPainter& g) {
+void Peindre(QPainter& g, bool fondre) {
     EtatJeu& e = Jeu().Etat();
     // The canvas is opaque and never erased by the toolkit: the table colour comes first.
     g.setOpacity(1.0);
@@ -51,11 +99,27 @@ void cJeu_Paint(QPainter& g) {
         PaintCartes(g);
         PaintJeton(g);
         PaintPointages(g);
-        PaintMessages(g);
+        PaintMessages(g, fondre);
     } else {
         CalculerPositionsSessions();
         PaintSessions(g);
     }
+}
+
+} // namespace
+
+void cJeu_Paint(QPainter& g) {
+    Peindre(g, true);
+}
+
+void cJeu_Paint(QPainter& g, const QRegion& zone) {
+    bool premier = true;
+    for (const QRect& r : zone) {
+        g.setClipRect(r);
+        Peindre(g, premier);
+        premier = false;
+    }
+    g.setClipping(false);
 }
 
 void PaintCadres(QPainter& g) {
@@ -70,9 +134,9 @@ void PaintCadres(QPainter& g) {
                       (y2 + b + c) - (y1 - b - c));
     // The corner sizes are those of the corner ellipses; the painter takes their radii.
     const double rx = (e.CL * 15 / 100) / 2.0, ry = (e.CH * 15 / 100) / 2.0;
-    g.setOpacity(0.43);
+    g.setOpacity(1.0);
     g.setPen(Qt::NoPen);
-    g.setBrush(Qt::black);
+    g.setBrush(CouleurCadre(e.FEC));
     g.setRenderHint(QPainter::Antialiasing, true);
     g.drawRoundedRect(cadre, rx, ry, Qt::AbsoluteSize);
     g.setRenderHint(QPainter::Antialiasing, false);
@@ -103,22 +167,21 @@ void PaintPointages(QPainter& g) {
     const int m = Dessin::CoteTable();
     if ((ordi == 0 && joueur == 0) || m <= 0)
         return;
-    const QFont police = Dessin::Police(App().PC2, m * 7 / 100.0, g.device());
-    const QFontMetricsF mesure(police, g.device());
+    static RenduPointage renduOrdi, renduJoueur;
     g.setOpacity(1.0);
-    g.setFont(police);
-    g.setPen(QPen(Qt::white, 3));
-    g.setBrush(Qt::NoBrush);
-    g.setRenderHint(QPainter::Antialiasing, true);
-    PaintPointage(g, ordi, e.PX[0], e.PY[3], m, mesure);
-    PaintPointage(g, joueur, e.PX[18], e.PY[11], m, mesure);
-    g.setRenderHint(QPainter::Antialiasing, false);
+    const RenduPointage& o = RendrePointage(renduOrdi, ordi, m, g.device());
+    g.drawImage(QPoint(e.PX[0], e.PY[3]) + o.decalage, o.image);
+    const RenduPointage& j = RendrePointage(renduJoueur, joueur, m, g.device());
+    g.drawImage(QPoint(e.PX[18], e.PY[11]) + j.decalage, j.image);
 }
 
-void PaintMessages(QPainter& g) {
-    for (const auto& t : Jeu().Etat().Message)
-        if (t)
+void PaintMessages(QPainter& g, bool fondre) {
+    for (const auto& t : Jeu().Etat().Message) {
+        if (t && fondre)
             t->Dessiner(g);
+        else if (t)
+            t->Tracer(g);
+    }
 }
 
 void PaintSessions(QPainter& g) {

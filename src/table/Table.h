@@ -7,6 +7,7 @@
 #include <vector>
 
 class QPainter;
+class QRegion;
 struct EtatJeu;
 
 // The table canvas's routines: its grid in both layouts, its paint, its animation tick, its
@@ -25,11 +26,14 @@ void CalculerPositionsSessions();
 
 // Paint of the table canvas, whole game or whole panel, onto a painter over the canvas.
 void cJeu_Paint(QPainter& g);
+// The same paint limited to a region: each of its rectangles on its own, as the painter is far
+// slower under a clip of several rectangles; the texts fade once, as in one paint.
+void cJeu_Paint(QPainter& g, const QRegion& zone);
 void PaintCadres(QPainter& g);
 void PaintCartes(QPainter& g);
 void PaintJeton(QPainter& g);
 void PaintPointages(QPainter& g);
-void PaintMessages(QPainter& g);
+void PaintMessages(QPainter& g, bool fondre = true); // fondre: each text fades one step
 void PaintSessions(QPainter& g);
 // Paint of the 96 x 128 round badge.
 void cRound_Paint(QPainter& g);
@@ -44,7 +48,7 @@ std::vector<std::pair<bool, int>> OrdreCartes(const EtatJeu& e);
 
 // One step of every animation; true when nothing was left running.
 bool AvancerAnimations(EtatJeu& e);
-// The animation timer's action: step, ask for a repaint, switch off when idle.
+// The animation timer's action: step, ask for a repaint of what moved, switch off when idle.
 void tAnimations_Action();
 
 // The human's card under a point: the first index 0..15 hit, or -1.

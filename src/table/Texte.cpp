@@ -27,14 +27,30 @@ Texte::Texte(int colonne, int rangee, const QString& texte, double tailleP, cons
 
 void Texte::Dessiner(QPainter& g) {
     Alpha = std::min(100.0, Alpha + 2);
+    Tracer(g);
+}
+
+void Texte::Tracer(QPainter& g) {
     g.setOpacity(1.0 - Alpha / 100.0);
+    const EtatJeu& e = Jeu().Etat();
+    if (const Rendu* r = RenduCourant(e, g.device()))
+        g.drawImage(Position(e, r->largeur, r->ascent) + r->decalage, r->image);
+}
+
+QRect Texte::Zone(const EtatJeu& e, const QPaintDevice* device) {
+    const Rendu* r = RenduCourant(e, device);
+    if (!r)
+        return {};
+    const QPointF coin = Position(e, r->largeur, r->ascent) + r->decalage;
+    return QRectF(coin, r->image.deviceIndependentSize()).toAlignedRect();
+}
+
+const Texte::Rendu* Texte::RenduCourant(const EtatJeu& e, const QPaintDevice* device) {
     const double points = TaillePoints(Dessin::CoteTable());
     if (points <= 0 || mTexte.isEmpty())
-        return;
-    const EtatJeu& e = Jeu().Etat();
+        return nullptr;
     const QColor couleur = EstGluvet() ? Utilites::Teinte(e.FEC, 60) : QColor(Qt::white);
-    const Rendu& r = Rendre(points, couleur, g.device());
-    g.drawImage(Position(e, r.largeur, r.ascent) + r.decalage, r.image);
+    return &Rendre(points, couleur, device);
 }
 
 const Texte::Rendu& Texte::Rendre(double points, QColor couleur, const QPaintDevice* device) {

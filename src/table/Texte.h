@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 class QPainter;
@@ -18,6 +19,12 @@ public:
 
     // Fades the text one step and draws it.
     void Dessiner(QPainter& g);
+    // Draws it as its last paint did, without fading it: a paint made of several parts fades
+    // the text once.
+    void Tracer(QPainter& g);
+    // The rectangle its next paint on that device covers, fading aside; empty when it draws
+    // nothing.
+    QRect Zone(const EtatJeu& e, const QPaintDevice* device);
     // direction: -1 up, 0 none, +1 down.
     void Animer(int direction);
 
@@ -47,6 +54,8 @@ private:
         qreal dpr = 0;
     };
     const Rendu& Rendre(double points, QColor couleur, const QPaintDevice* device);
+    // The picture for the current canvas and colour, or nullptr when nothing is drawn.
+    const Rendu* RenduCourant(const EtatJeu& e, const QPaintDevice* device);
     Rendu mRendu;
 
     int mNPX = 0;

@@ -1,6 +1,8 @@
 #include "windows/table/Canevas.h"
 
+#include <QBackingStore>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 Canevas::Canevas(const QString& nom, QWidget* parent) : QWidget(parent) {
@@ -11,12 +13,18 @@ Canevas::Canevas(const QString& nom, QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void Canevas::paintEvent(QPaintEvent*) {
+void Canevas::paintEvent(QPaintEvent* event) {
     QPainter g(this);
     if (Paint)
-        Paint(g);
+        Paint(g, event->region());
     else
         g.fillRect(rect(), palette().color(QPalette::Window));
+}
+
+bool Canevas::PeintAilleurs() const {
+    // On screen the toolkit paints the canvas into its window's backing store.
+    QBackingStore* magasin = backingStore();
+    return !magasin || redirected(nullptr) != magasin->paintDevice();
 }
 
 void Canevas::mouseMoveEvent(QMouseEvent* event) {

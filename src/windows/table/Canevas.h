@@ -13,7 +13,11 @@ class Canevas : public QWidget {
 public:
     explicit Canevas(const QString& nom, QWidget* parent = nullptr);
 
-    std::function<void(QPainter&)> Paint;
+    std::function<void(QPainter&, const QRegion& zone)> Paint; // zone: the region to repaint
+
+    // Whether the paint under way goes to another device (a grab of the widget), not to the
+    // canvas on screen.
+    bool PeintAilleurs() const;
     std::function<void(int x, int y)> MouseMove; // pointer position in canvas pixels
     std::function<void(int x, int y)> MouseDown;
 

@@ -103,8 +103,13 @@ void FenetreJeu::Layout() {
 
 void FenetreJeu::CreateControls() {
     mJeu = new Canevas(QStringLiteral("cJeu"), mContenu);
-    mJeu->Paint = [this](QPainter& g) {
-        Table::cJeu_Paint(g);
+    mJeu->Paint = [this](QPainter& g, const QRegion& zone) {
+        Table::cJeu_Paint(g, zone);
+        // A change made after the region was asked for is repainted at once. A grab of the
+        // canvas shows nothing on screen.
+        if (!mJeu->PeintAilleurs())
+            if (const QRegion manquee = mEcran.Peint(zone, mJeu); !manquee.isEmpty())
+                mJeu->update(manquee);
         if (!mPremiereImageFaite) {
             mPremiereImageFaite = true;
             PrechargementFeuilles::PrechargerDos(this);
@@ -129,7 +134,7 @@ void FenetreJeu::CreateControls() {
     mBoutons = std::make_unique<BarreBoutons>(mEtat, mContenu);
     mCommentaires = new ZoneCommentaires(mContenu);
     mRound = new Canevas(QStringLiteral("cRound"), mContenu);
-    mRound->Paint = [](QPainter& g) { Table::cRound_Paint(g); };
+    mRound->Paint = [](QPainter& g, const QRegion&) { Table::cRound_Paint(g); };
     BrancherBoutons();
     PlacerControles();
 }
@@ -182,6 +187,12 @@ int FenetreJeu::HauteurTable() const {
 
 void FenetreJeu::RepeindreTable() {
     mJeu->update();
+}
+
+void FenetreJeu::RepeindreMouvements() {
+    const QRegion zone = mEcran.ZoneAChanger(mJeu);
+    if (!zone.isEmpty())
+        mJeu->update(zone);
 }
 
 void FenetreJeu::DefinirCurseurTable(Curseur c) {

@@ -3,6 +3,7 @@
 #include "core/EtatJeu.h"
 #include "core/Jeu.h"
 #include "core/MinuterieQt.h"
+#include "table/Ecran.h"
 #include "windows/table/BarreBoutons.h"
 
 #include <QMainWindow>
@@ -42,6 +43,7 @@ public:
     int LargeurTable() const override;
     int HauteurTable() const override;
     void RepeindreTable() override;
+    void RepeindreMouvements() override;
     void DefinirCurseurTable(Curseur c) override;
     void RepeindreRound() override;
     Minuterie& tAnimations() override { return mAnimations; }
@@ -121,6 +123,7 @@ private:
     Canevas* mRound = nullptr;
     ZoneCommentaires* mCommentaires = nullptr;
     std::unique_ptr<BarreBoutons> mBoutons;
+    Table::Ecran mEcran; // what the table canvas shows, for the animation's partial repaints
     Curseur mCurseur = Curseur::Fleche;
     bool mPremiereImageFaite = false; // sheets and effects are read ahead after the first frame
 };

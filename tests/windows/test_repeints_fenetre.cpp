@@ -1,0 +1,86 @@
+// The game table window repaints only what moved during an animation: at the end of every
+// animation of a game, the canvas as the window shows it is the same, pixel for pixel, as a
+// whole paint of it.
+#include "JournalSons.h"
+
+#include "core/BaseJoueurs.h"
+#include "engine/Moteur.h"
+#include "table/Carte.h"
+#include "table/Joueur.h"
+#include "windows/table/Canevas.h"
+#include "windows/table/FenetreJeu.h"
+
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using Mode = Minuterie::Mode;
+
+class TestRepeintsFenetre : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { qputenv("VALDRIME_DATABASE_KEY", "cle-des-tests"); }
+    void aGamesAnimationsEndAsAWholePaint();
+};
+
+void TestRepeintsFenetre::aGamesAnimationsEndAsAWholePaint() {
+    QTemporaryDir dossier;
+    qputenv("VALDRIME_DATA_DIR", dossier.path().toUtf8());
+    SQLCreerPList(QStringLiteral("Ana"), QStringLiteral("Bel"));
+    JournalSons sons;
+    FenetreJeu jeu;
+    jeu.Event_Open();
+    jeu.showNormal();
+    jeu.resize(1000, 740);
+    QVERIFY(QTest::qWaitForWindowExposed(&jeu));
+    EtatJeu& e = jeu.Etat();
+    Canevas* canevas = jeu.cJeu();
+    // What the window shows (its backing store) against a whole paint of the canvas.
+    auto ecart = [&] {
+        const QPoint coin = canevas->mapTo(&jeu, QPoint());
+        const QImage montre =
+            jeu.screen()
+                ->grabWindow(jeu.winId(), coin.x(), coin.y(), canevas->width(), canevas->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        const QImage entier = canevas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return montre == entier;
+    };
+
+    QTest::mouseClick(canevas, Qt::LeftButton, {}, canevas->rect().center());
+    QVERIFY(e.JEC);
+    int fins = 0;
+    bool animee = false;
+    QElapsedTimer chrono;
+    chrono.start();
+    while (e.JEC && fins < 8 && chrono.elapsed() < 60000) {
+        // The game's pauses are cut short, yet long enough for most animations to end first.
+        if (jeu.tDelaisActionJeu().GetMode() != Mode::Off && jeu.tDelaisActionJeu().Period() > 250)
+            jeu.tDelaisActionJeu().SetPeriod(250);
+        else if (!e.CJV)
+            for (int i = 0; i < 16; ++i)
+                if (e.CarteJoueur[static_cast<std::size_t>(i)]->Disponible) {
+                    Moteur::cJeu_MouseDown(i);
+                    break;
+                }
+        QTest::qWait(3);
+        const bool maintenant = jeu.tAnimations().GetMode() != Mode::Off;
+        if (animee && !maintenant) {
+            // The game's own timer may have changed the table since the last tick, as it does
+            // between any two ticks: the repaint a tick would ask for now, and its paint alone,
+            // no timer running meanwhile.
+            jeu.RepeindreMouvements();
+            QCoreApplication::sendPostedEvents(&jeu, QEvent::UpdateRequest);
+            ++fins;
+            QVERIFY2(ecart(),
+                     qPrintable(QStringLiteral("animation end %1, clash %2").arg(fins).arg(e.CT)));
+        }
+        animee = maintenant;
+    }
+    QCOMPARE(fins, 8);
+}
+
+QTEST_MAIN(TestRepeintsFenetre)
+#include "test_repeints_fenetre.moc"
