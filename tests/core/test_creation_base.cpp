@@ -70,6 +70,12 @@ void Entier(const QString& prenom) {
     QVERIFY(Utilites::SQLLireStatistiques()->empty());
 }
 
+void LesDeuxDeplacements() {
+    QTest::addColumn<Deplacement>("methode");
+    QTest::newRow("rename") << Deplacement::Renommage;
+    QTest::newRow("link") << Deplacement::Lien;
+}
+
 } // namespace
 
 class TestCreationBase : public QObject {
@@ -188,11 +194,7 @@ private slots:
         }
     }
 
-    void theLoserOfARaceLeavesTheWinnersFileAlone_data() {
-        QTest::addColumn<Deplacement>("methode");
-        QTest::newRow("rename") << Deplacement::Renommage;
-        QTest::newRow("link") << Deplacement::Lien;
-    }
+    void theLoserOfARaceLeavesTheWinnersFileAlone_data() { LesDeuxDeplacements(); }
     void theLoserOfARaceLeavesTheWinnersFileAlone() {
         // Another copy of the game, one that did not wait for the lock, puts its file in place
         // while this creation is closing its own.
@@ -243,11 +245,7 @@ private slots:
         QCOMPARE(Entrees(mDossier), (QStringList{"PList", "PList.creation-busy"}));
     }
 
-    void aMoveNeverReplacesAFile_data() {
-        QTest::addColumn<Deplacement>("methode");
-        QTest::newRow("rename") << Deplacement::Renommage;
-        QTest::newRow("link") << Deplacement::Lien;
-    }
+    void aMoveNeverReplacesAFile_data() { LesDeuxDeplacements(); }
     void aMoveNeverReplacesAFile() {
         QFETCH(Deplacement, methode);
         const QString de = mTmp->filePath("de"), vers = mTmp->filePath("vers");
