@@ -65,3 +65,7 @@ struct EtatJeu {
     std::array<bool, 5> GJI{}; // per suit, a Gluvet is no longer possible for the human
     bool OOV = false;          // the computer's late Gluvet hunt has started this round
 };
+
+// The values the game table gives the state when it opens, and never changes afterwards: the
+// animation ticks of a move (14), a flip (8) and a zoom (4), and the four comment marks.
+void DefinirValeursOuverture(EtatJeu& e);
