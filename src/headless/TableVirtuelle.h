@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HorlogeVirtuelle.h"
 #include "core/Jeu.h"
+#include "headless/HorlogeVirtuelle.h"
 
 #include <QStringList>
 

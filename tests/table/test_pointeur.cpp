@@ -1,5 +1,5 @@
 #include "FeuillesSynthetiques.h"
-#include "TableVirtuelle.h"
+#include "headless/TableVirtuelle.h"
 #include "table/Carte.h"
 #include "table/Joueur.h"
 #include "table/Table.h"
