@@ -66,6 +66,13 @@ struct EtatJeu {
     bool OOV = false;          // the computer's late Gluvet hunt has started this round
 };
 
+// A profile is chosen while a game is in progress for it. On the panel IDJ follows the tile
+// under the pointer (and keeps the last one hovered), which chooses nothing: settings must
+// never be read from or written into a profile merely hovered.
+inline bool ProfilChoisi(const EtatJeu& e) {
+    return e.JEC && e.IDJ >= 0;
+}
+
 // The values the game table gives the state when it opens, and never changes afterwards: the
 // animation ticks of a move (14), a flip (8) and a zoom (4), and the four comment marks.
 void DefinirValeursOuverture(EtatJeu& e);

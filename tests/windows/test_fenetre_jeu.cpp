@@ -182,17 +182,21 @@ void TestFenetreJeu::survolDesBoutons() {
     QVERIFY(son->ImageActuelle() == &iAvecSonOn);
 }
 
-// Without a chosen profile the preferences button ignores the pointer; with one it behaves like
-// the others and leaves its neutral picture for its resting one.
+// Without a chosen profile the preferences button ignores the pointer, also while IDJ still holds
+// the tile last hovered on the panel; during a game it behaves like the others and leaves its
+// neutral picture for its resting one.
 void TestFenetreJeu::survolPreferences() {
     BoutonImage* b = mJeu->cPreferences();
-    mJeu->Etat().IDJ = -1;
-    Entrer(b, true);
-    QVERIFY(b->ImageActuelle() == &iPreferences);
-    QCOMPARE(b->cursor().shape(), Qt::ArrowCursor);
-    Entrer(b, false);
-    QVERIFY(b->ImageActuelle() == &iPreferences);
-    mJeu->Etat().IDJ = 2;
+    EtatJeu& e = mJeu->Etat();
+    for (int survol : {-1, 2}) {
+        e.IDJ = survol;
+        Entrer(b, true);
+        QVERIFY(b->ImageActuelle() == &iPreferences);
+        QCOMPARE(b->cursor().shape(), Qt::ArrowCursor);
+        Entrer(b, false);
+        QVERIFY(b->ImageActuelle() == &iPreferences);
+    }
+    e.JEC = true;
     Entrer(b, true);
     QVERIFY(b->ImageActuelle() == &iPreferencesOn);
     QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);

@@ -248,20 +248,27 @@ void TestProfilTable::tuilesBaseIllisible() {
     qputenv("VALDRIME_DATA_DIR", mDossier->path().toUtf8());
 }
 
-// The sound button stores its choice in the chosen profile, and in no row while none is chosen.
+// The sound button stores its choice in the profile of the game in progress, and in no row while
+// none is chosen: neither with IDJ at -1 nor with IDJ left on a tile hovered on the panel.
 void TestProfilTable::boutonSonEnregistre() {
     Enregistrer(2, QStringLiteral("Cy"), QStringLiteral("Dor"));
     FenetreJeu& j = Ouvrir();
+    j.Etat().JEC = true;
     j.Etat().IDJ = 2;
     j.cSon_MouseDown();
     QVERIFY(!Utilites::SQLLireBooleenPList(2, "SP"));
     j.cSon_MouseDown();
     QVERIFY(Utilites::SQLLireBooleenPList(2, "SP"));
-    j.Etat().IDJ = -1;
-    j.cSon_MouseDown();
-    QVERIFY(!j.Etat().SP);
-    QVERIFY(Utilites::SQLLireBooleenPList(0, "SP"));
-    QVERIFY(Utilites::SQLLireBooleenPList(2, "SP"));
+    j.Etat().JEC = false;
+    for (int survol : {-1, 2}) {
+        j.Etat().IDJ = survol;
+        j.cSon_MouseDown();
+        QVERIFY(!j.Etat().SP);
+        QVERIFY(Utilites::SQLLireBooleenPList(0, "SP"));
+        QVERIFY(Utilites::SQLLireBooleenPList(2, "SP"));
+        j.cSon_MouseDown();
+        QVERIFY(j.Etat().SP);
+    }
 }
 
 // The card back and face set are stored in the profile and shown on every card that exists,

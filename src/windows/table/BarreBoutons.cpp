@@ -68,7 +68,7 @@ void BarreBoutons::MontrerPreferences() {
 void BarreBoutons::Survoler(GeometrieJeu::Bouton k, bool dessus) {
     BoutonImage* b = mBoutons[k];
     // While no profile is chosen the preferences button is inert: no finger, no picture change.
-    if (k == GeometrieJeu::kPreferences && mEtat.IDJ < 0)
+    if (k == GeometrieJeu::kPreferences && !ProfilChoisi(mEtat))
         return;
     if (dessus)
         b->setCursor(Qt::PointingHandCursor);

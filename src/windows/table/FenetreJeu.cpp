@@ -48,6 +48,7 @@ FenetreJeu::FenetreJeu() {
     InstallerJeu(this);
     Layout();
     CreateControls();
+    AddMenuHandlers();
     OuvrirControles();
 }
 
@@ -73,6 +74,13 @@ FenetreJeu& FenetreJeu::Instance() {
 
 void FenetreJeu::Detruire() {
     delete gFenetre;
+}
+
+FenetreJeu& FenetreJeu::Courante() {
+    if (JeuInstalle())
+        if (auto* installee = dynamic_cast<FenetreJeu*>(&Jeu()))
+            return *installee;
+    return Instance();
 }
 
 void FenetreJeu::Layout() {
@@ -121,7 +129,7 @@ void FenetreJeu::CreateControls() {
     mCommentaires = new ZoneCommentaires(mContenu);
     mRound = new Canevas(QStringLiteral("cRound"), mContenu);
     mRound->Paint = [](QPainter& g) { Table::cRound_Paint(g); };
-    connect(cSon(), &BoutonImage::MouseDown, this, [this] { cSon_MouseDown(); });
+    BrancherBoutons();
     PlacerControles();
 }
 

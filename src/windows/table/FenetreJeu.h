@@ -29,6 +29,9 @@ public:
     static FenetreJeu& Instance();
     // Destroys the single window, if any (at exit, while the application object lives).
     static void Detruire();
+    // The game table window installed as the game table (a test may build its own), else the
+    // single one of Instance().
+    static FenetreJeu& Courante();
 
     // The window's open sequence: the panel's look, animation constants, comment marks, the
     // player tiles; then the window is shown maximised.
@@ -79,8 +82,22 @@ public:
     BoutonImage* cSon() const { return mBoutons->Bouton(GeometrieJeu::kSon); }
     BoutonImage* cPreferences() const { return mBoutons->Bouton(GeometrieJeu::kPreferences); }
 
-    // The sound button's click: switches the main sound and stores it in the profile.
+    // The side bar's clicks; each returns true, the click being the button's. The sound button
+    // switches the main sound and stores it in the chosen profile; the preferences button opens
+    // its window only while a profile is chosen; the others show their window.
+    bool cJoueurs_MouseDown();
+    bool cTop_MouseDown();
+    bool cStatistiques_MouseDown();
     bool cSon_MouseDown();
+    bool cPreferences_MouseDown();
+    bool cLivre_MouseDown();
+    bool cAPropos_MouseDown();
+
+    // The menu commands that are the window's own; each counts as handled.
+    bool _MenuAideAPropos_Action(); // the about window, modal within this window
+    bool _MenuJeuJoueurs_Action();
+    bool _MenuAideCommentJouer_Action();
+    bool _MenuEditionPreferences_Action();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -90,6 +107,8 @@ private:
     void Layout();
     void CreateControls();
     void OuvrirControles();
+    void BrancherBoutons();
+    void AddMenuHandlers();
     void PlacerControles();
     void cJeu_MouseDown(int x, int y);
 

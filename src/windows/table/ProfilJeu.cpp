@@ -108,7 +108,7 @@ bool FenetreJeu::cSon_MouseDown() {
         if (mEtat.SA)
             mAnimaux.SetMode(Minuterie::Mode::Multiple);
     }
-    if (mEtat.IDJ >= 0)
+    if (ProfilChoisi(mEtat))
         Utilites::SQLEnregistrerPList(mEtat.IDJ, QStringLiteral("SP"), mEtat.SP);
     return true;
 }

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+
+class FenetreJeu;
+
+// What the six auxiliary windows (players, statistics, top players, preferences, how to play,
+// about) share: a fixed-size window over the game table window, without close, minimise or
+// maximise buttons, tinted with the table colour; it silences the table when it opens, plays its
+// own music, closes itself when it loses the focus and hands the sound back to the table when it
+// closes. Each window gives its own list of opening steps as a Modele and adds its own steps
+// through the three hooks; nothing here pauses the game, whose timers keep running behind it.
+class FenetreAuxiliaire : public QWidget {
+    Q_OBJECT
+public:
+    enum class Cadre {
+        Document, // a title bar showing the window's title
+        Boite,    // a plain box, without title bar; the window draws its own title
+    };
+
+    struct Modele {
+        Cadre cadre;
+        QSize taille;      // fixed; the how-to-play window changes its height when it opens
+        int teinte;        // the background: the table colour tinted by this much
+        int musique;       // the window's own music (1..5), 0 for none
+        bool stoperEffets; // the opening also stops the effects
+    };
+
+    // The window's opening, once, right after it is built: the background, the window's own
+    // loading, the table silenced, the window's music, then its last opening steps.
+    void Event_Open();
+    // Focus loss: the window closes, unless the focus went to a pop-up menu, a tooltip or a
+    // question box of its own, or comes back before the event loop turns.
+    void Event_Deactivate();
+    // The common close (music stopped, effect 1, then the panel music when no profile is chosen,
+    // else the birds armed once when both the main sound and the birds are on), then the
+    // window's own closing steps. Runs once, at the first close.
+    void Event_Close();
+
+    // Closed or closing: the window's accessor then builds a new one.
+    bool Fermee() const { return mFermee; }
+    const Modele& Reglages() const { return mModele; }
+
+    void DefinirCouleurFond(const QColor& couleur);
+    QColor CouleurFond() const;
+
+protected:
+    FenetreAuxiliaire(const QString& nom, const QString& titre, const Modele& modele);
+
+    // The window's own steps, at their places in the opening and the closing.
+    virtual void Charger() {}
+    virtual void Ouvert() {}
+    virtual void Ferme() {}
+
+    // The game table window the auxiliary window stands over.
+    static FenetreJeu& Table();
+
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool FocusChezSoi() const;
+
+    Modele mModele;
+    bool mFermee = false;
+};
+
+// The single window of class T: the one open, or a new one built and opened when there is none
+// or the last one is closing (it is destroyed once its close has run).
+template <class T> T& FenetreUnique() {
+    static QPointer<T> instance;
+    if (!instance || instance->Fermee()) {
+        instance = new T;
+        instance->Event_Open();
+    }
+    return *instance;
+}

@@ -1,0 +1,11 @@
+// The about window.
+#include "Vitrine.h"
+
+#include "windows/settings/FenetreAPropos.h"
+
+std::vector<Scene> ScenesAPropos() {
+    return {{"about.png", [](Vitrine& v) {
+                 v.Panneau();
+                 return v.Montrer(APropos());
+             }}};
+}
