@@ -182,7 +182,8 @@ std::unique_ptr<Connexion> Connexion::Ouvrir(QString* raison) {
     }
     const QFileInfo info(chemin);
     if (!info.exists()) {
-        Dire(raison, QStringLiteral("it does not exist"));
+        Dire(raison, info.isSymLink() ? QStringLiteral("it is a link that leads nowhere")
+                                      : QStringLiteral("it does not exist"));
         return nullptr;
     }
     if (!info.isFile()) {

@@ -188,6 +188,8 @@ void TestSimSortie::leDossierJetablePartQuandOnLArrete() {
         ::close(sortie[0]);
         ::close(sortie[1]);
         ::setenv("TMPDIR", QFile::encodeName(tmp.path()).constData(), 1);
+        ::signal(SIGINT, SIG_DFL); // whatever this test was started with
+        ::signal(SIGTERM, SIG_DFL);
         ::execl(VALDRIME_SIM, VALDRIME_SIM, "--games", "1000000", static_cast<char*>(nullptr));
         ::_exit(127);
     }
