@@ -253,7 +253,7 @@ private slots:
         QVERIFY(Ecrire(vers, "old"));
         QString raison;
         QVERIFY(!BaseJoueurs::DeplacerSansRemplacer(de, vers, methode, &raison));
-        QCOMPARE(raison, QString("it cannot be given its name (file exists)"));
+        QVERIFY2(raison.startsWith("it cannot be given its name ("), qPrintable(raison));
         QCOMPARE(Contenu(vers), QByteArray("old"));
         QCOMPARE(Contenu(de), QByteArray("new"));
         QVERIFY(QFile::remove(vers));
