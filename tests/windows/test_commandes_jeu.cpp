@@ -3,7 +3,7 @@
 // whatever control of the table window has the focus.
 #include "BancFenetres.h"
 
-#include "core/BarMenuJeu.h"
+#include "windows/commun/BarMenuJeu.h"
 #include "windows/table/Canevas.h"
 #include "windows/table/ZoneCommentaires.h"
 

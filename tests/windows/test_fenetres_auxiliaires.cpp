@@ -4,6 +4,7 @@
 #include "BancFenetres.h"
 
 #include "core/Utilites.h"
+#include "windows/commun/UtilitesFenetres.h"
 #include "windows/players/FenetreJoueurs.h"
 #include "windows/players/FenetreMeilleursJoueurs.h"
 #include "windows/players/FenetreStatistiques.h"

@@ -8,6 +8,7 @@
 #include "table/Carte.h"
 #include "table/Table.h"
 #include "windows/commun/FenetreAuxiliaire.h"
+#include "windows/commun/UtilitesFenetres.h"
 #include "windows/table/FenetreJeu.h"
 #include "windows/table/ZoneCommentaires.h"
 
