@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/BaseJoueurs.h"
+#include "core/ConnexionPList.h"
 #include "core/Sons.h"
 #include "core/Utilites.h"
 #include "engine/Moteur.h"
@@ -56,6 +57,11 @@ void Vitrine::AjouterProfil(int noj, const QString& prenom, const QString& nom) 
 void Vitrine::AjouterPartie(int noj, int rj, int ro, const QString& dateHeure) {
     Utilites::SQLEnregistrerPartie(noj, rj, ro,
                                    QDateTime::fromString(dateHeure, "yyyy-MM-dd HH:mm:ss"));
+}
+
+void Vitrine::OublierParties() {
+    if (auto connexion = BaseJoueurs::Connexion::Ouvrir())
+        connexion->Executer("DELETE FROM Statistiques");
 }
 
 void Vitrine::Panneau() {
