@@ -15,6 +15,7 @@
 #include "core/ConnexionPList.h"
 #include "core/Sons.h"
 #include "core/Utilites.h"
+#include "windows/commun/UtilitesFenetres.h"
 #include "windows/players/FenetreMeilleursJoueurs.h"
 #include "windows/players/FenetreStatistiques.h"
 #include "windows/table/Canevas.h"

@@ -9,6 +9,7 @@
 #include "core/Localisation.h"
 #include "core/Utilites.h"
 #include "table/Dessin.h"
+#include "windows/commun/UtilitesFenetres.h"
 #include "windows/players/FenetreMeilleursJoueurs.h"
 #include "windows/players/FenetreStatistiques.h"
 #include "windows/players/TextesResultats.h"
