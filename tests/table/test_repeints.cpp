@@ -5,10 +5,10 @@
 // whole games.
 
 #include "FeuillesSynthetiques.h"
-#include "TableVirtuelle.h"
 #include "core/App.h"
 #include "core/Images.h"
 #include "engine/Moteur.h"
+#include "headless/TableVirtuelle.h"
 #include "opponent/Ordi.h"
 #include "table/Carte.h"
 #include "table/Ecran.h"

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // Sound objects that record what the game asked of them, as "S09 joue", "M01 boucle",
@@ -36,6 +37,16 @@ public:
 
     QStringList evenements;
 
+    // Reads every sound now: a stop or a volume reaches only the sounds read, so a test that
+    // wants to see every stop reads them all first.
+    static void LireTout() {
+        for (auto* son : {A01, A02, A03, A04, A05, A06, A07, A08, A09, A10, M01, M02, M03, M04, M05,
+                          S01, S02, S03, S04, S05, S06, S07, S08, S09, S10, S11, S12, S13, S14})
+            son();
+    }
+    // Called after each event is recorded, with that event (a test's probe into the moment).
+    std::function<void(const QString&)> aChaqueEvenement;
+
     // The events that contain the given text ("M0", "S09 joue" ...).
     QStringList Filtrer(const QString& texte) const { return evenements.filter(texte); }
     QStringList Filtrer(const QRegularExpression& forme) const { return evenements.filter(forme); }
@@ -45,15 +56,16 @@ private:
     class Enregistreur : public Sons::Son {
     public:
         Enregistreur(QString nom, JournalSons* j) : mNom(std::move(nom)), mJ(j) {}
-        void Jouer(bool boucle) override {
-            mJ->evenements << mNom + (boucle ? " boucle" : " joue");
-        }
-        void Stoper() override { mJ->evenements << mNom + " stop"; }
-        void ReglerVolume(int v) override {
-            mJ->evenements << mNom + QStringLiteral(" volume %1").arg(v);
-        }
+        void Jouer(bool boucle) override { Noter(mNom + (boucle ? " boucle" : " joue")); }
+        void Stoper() override { Noter(mNom + " stop"); }
+        void ReglerVolume(int v) override { Noter(mNom + QStringLiteral(" volume %1").arg(v)); }
 
     private:
+        void Noter(const QString& evenement) {
+            mJ->evenements << evenement;
+            if (mJ->aChaqueEvenement)
+                mJ->aChaqueEvenement(evenement);
+        }
         QString mNom;
         JournalSons* mJ;
     };

@@ -14,9 +14,10 @@ Canevas::Canevas(const QString& nom, QWidget* parent) : QWidget(parent) {
 }
 
 void Canevas::paintEvent(QPaintEvent* event) {
+    mZone = event->region();
     QPainter g(this);
     if (Paint)
-        Paint(g, event->region());
+        Paint(g);
     else
         g.fillRect(rect(), palette().color(QPalette::Window));
 }

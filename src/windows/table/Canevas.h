@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -13,11 +14,13 @@ class Canevas : public QWidget {
 public:
     explicit Canevas(const QString& nom, QWidget* parent = nullptr);
 
-    std::function<void(QPainter&, const QRegion& zone)> Paint; // zone: the region to repaint
+    std::function<void(QPainter&)> Paint;
 
     // Whether the paint under way goes to another device (a grab of the widget), not to the
     // canvas on screen.
     bool PeintAilleurs() const;
+    // The region the paint under way repaints.
+    const QRegion& ZoneAPeindre() const { return mZone; }
     std::function<void(int x, int y)> MouseMove; // pointer position in canvas pixels
     std::function<void(int x, int y)> MouseDown;
 
@@ -25,4 +28,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QRegion mZone;
 };

@@ -1,12 +1,12 @@
 #include "windows/table/FenetreJeu.h"
 
-#include "core/BarMenuJeu.h"
 #include "core/Localisation.h"
 #include "core/Sons.h"
-#include "core/Utilites.h"
 #include "engine/Moteur.h"
 #include "opponent/Ordi.h"
 #include "table/Table.h"
+#include "windows/commun/BarMenuJeu.h"
+#include "windows/commun/UtilitesFenetres.h"
 #include "windows/table/Canevas.h"
 #include "windows/table/GeometrieJeu.h"
 #include "windows/table/PrechargementFeuilles.h"
@@ -103,7 +103,8 @@ void FenetreJeu::Layout() {
 
 void FenetreJeu::CreateControls() {
     mJeu = new Canevas(QStringLiteral("cJeu"), mContenu);
-    mJeu->Paint = [this](QPainter& g, const QRegion& zone) {
+    mJeu->Paint = [this](QPainter& g) {
+        const QRegion& zone = mJeu->ZoneAPeindre();
         Table::cJeu_Paint(g, zone);
         // A change made after the region was asked for is repainted at once. A grab of the
         // canvas shows nothing on screen.
@@ -134,7 +135,7 @@ void FenetreJeu::CreateControls() {
     mBoutons = std::make_unique<BarreBoutons>(mEtat, mContenu);
     mCommentaires = new ZoneCommentaires(mContenu);
     mRound = new Canevas(QStringLiteral("cRound"), mContenu);
-    mRound->Paint = [](QPainter& g, const QRegion&) { Table::cRound_Paint(g); };
+    mRound->Paint = [](QPainter& g) { Table::cRound_Paint(g); };
     BrancherBoutons();
     PlacerControles();
 }
@@ -146,14 +147,8 @@ void FenetreJeu::OuvrirControles() {
 
 void FenetreJeu::Event_Open() {
     InitialiserInterfaceSessions();
-    mEtat.NAD = 14;
-    mEtat.NAR = 8;
-    mEtat.NAZ = 4;
     mAnimations.SetPeriod(kPeriodeAnimationsOuverte);
-    mEtat.CSH = QStringLiteral("\U0001F464");
-    mEtat.CSO = QStringLiteral("\U0001F5A5");
-    mEtat.CST = QStringLiteral("\u2014");
-    mEtat.CSM = QStringLiteral("\u2715");
+    DefinirValeursOuverture(mEtat);
     SQLCreerSessions();
     // Restoring the maximised window gives a design-size window in the middle of the screen.
     if (const QScreen* ecran = screen()) {

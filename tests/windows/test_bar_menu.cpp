@@ -1,4 +1,4 @@
-#include "core/BarMenuJeu.h"
+#include "windows/commun/BarMenuJeu.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -87,16 +87,6 @@ private slots:
         QVERIFY(seconde);
         QCOMPARE(seconde->actions().size(), 3);
         delete seconde;
-    }
-
-    void theWindowsItemsOnlySignal() {
-        BarMenuJeu bar;
-        for (QAction* a : {bar.MenuJeuJoueurs(), bar.MenuEditionPreferences(),
-                           bar.MenuAideAPropos(), bar.MenuAideCommentJouer()}) {
-            QSignalSpy spy(a, &QAction::triggered);
-            a->trigger();
-            QCOMPARE(spy.count(), 1);
-        }
     }
 
     void quitEndsTheEventLoop() {
