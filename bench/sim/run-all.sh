@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and prints every figure: each program of build/bench in turn, then the
-# start-up of the game (under Xvfb when it is installed, else offscreen). Each prints medians.
+# start-up of the game (under Xvfb when it is installed, else offscreen), then the start-up and
+# memory beside AisleRiot's solitaire when both Xvfb and the solitaire are installed. Each prints
+# medians, and ratios with their targets.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 cmake -S . -B build -G Ninja -DVALDRIME_BENCH=ON >/dev/null
@@ -18,4 +20,10 @@ if command -v xvfb-run >/dev/null; then
     xvfb-run -a env QT_QPA_PLATFORM=xcb bench/sim/startup.py
 else
     bench/sim/startup.py
+fi
+echo "== start-up beside the solitaire"
+if command -v Xvfb >/dev/null; then
+    bench/sim/startup_side_by_side.py
+else
+    echo "Xvfb is not installed (package xvfb): not measured"
 fi

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/BaseJoueurs.h"
+#include "core/ConnexionPList.h"
 #include "core/Images.h"
 #include "core/Sons.h"
 #include "core/Traductions.h"
@@ -18,6 +19,9 @@ void Demarrer(QApplication& app, const std::function<void(Etape)>& apres) {
         if (apres)
             apres(etape);
     };
+    // The database key takes the longest of all: derived while everything else is built, and
+    // waited for where the panel's tiles first read the database.
+    BaseJoueurs::DeriverCleEnAvance();
     Localisation::InstallerTraductions(app); // before the menu bar takes its texts
     if (const auto icone = iIcon256())       // every window's icon, the question boxes' included
         QApplication::setWindowIcon(QPixmap::fromImage(*icone));
@@ -33,6 +37,7 @@ void Demarrer(QApplication& app, const std::function<void(Etape)>& apres) {
 }
 
 void Terminer() {
+    BaseJoueurs::AttendreCleEnAvance(); // a run that never read the database
     FenetreJeu::Detruire();
     Sons::Liberer();
 }

@@ -6,27 +6,32 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QtEndian>
 
+#include <openssl/evp.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <future>
+#include <map>
 #include <mutex>
+#include <string>
+#include <thread>
 #include <unistd.h>
 
 // The file is SQLCipher 3's default format (AES-256-CBC, 1024-byte pages, HMAC-SHA1 per page,
 // a random 16-byte salt at the start of the file, key = PBKDF2-HMAC-SHA1 of the passphrase
-// with 64,000 iterations). The derivation costs tens of milliseconds, and every operation
-// opens its own connection; so it runs once per process and file salt, and the connections
-// hand SQLCipher the derived key itself ("x'...'" raw-key form), which it uses as is.
+// with 64,000 iterations). The derivation costs well over a hundred milliseconds, and every
+// operation opens its own connection; so it runs once per process and file salt, and the
+// connections hand SQLCipher the derived key itself ("x'...'" raw-key form), which it uses as
+// is. Start-up derives it on a thread of its own while the application and its window are
+// built (DeriverCleEnAvance).
 
 namespace BaseJoueurs {
 
@@ -52,22 +57,89 @@ QByteArray Passe() {
     return cle.toUtf8();
 }
 
-// The one derivation of a passphrase and salt, kept for the run. Safe from any thread; two
-// threads asking for the same key at once may both derive it.
-QByteArray CleDerivee(const QByteArray& passe, const QByteArray& sel) {
-    static std::mutex verrou;
-    static QHash<QByteArray, QByteArray> memoire;
-    const QByteArray qui = QCryptographicHash::hash(passe + sel, QCryptographicHash::Sha256);
-    {
-        const std::lock_guard<std::mutex> garde(verrou);
-        auto trouve = memoire.constFind(qui);
-        if (trouve != memoire.constEnd())
-            return *trouve;
-    }
-    const QByteArray cle = Pbkdf2Sha1(passe, sel, kIterations, kCle);
-    const std::lock_guard<std::mutex> garde(verrou);
-    memoire.insert(qui, cle);
+std::atomic<int> gDerivations{0};
+
+// PBKDF2-HMAC-SHA1 of the crypto library over plain bytes, so that any thread may run it; ""
+// if the library fails.
+std::string Deriver(const std::string& passe, const std::string& sel, int iterations,
+                    int longueur) {
+    ++gDerivations;
+    std::string cle(static_cast<std::size_t>(longueur), '\0');
+    const auto* octetsSel = reinterpret_cast<const unsigned char*>(sel.data());
+    if (PKCS5_PBKDF2_HMAC(passe.data(), static_cast<int>(passe.size()), octetsSel,
+                          static_cast<int>(sel.size()), iterations, EVP_sha1(), longueur,
+                          reinterpret_cast<unsigned char*>(cle.data())) != 1)
+        return {};
     return cle;
+}
+
+// The derivations of the run, each made once by the first thread that asks for it; another
+// asking meanwhile waits for that one. They are found by a digest of passphrase and salt: the
+// passphrase itself is not kept.
+struct Derivations {
+    std::mutex verrou;
+    std::map<std::string, std::shared_future<std::string>> cles;
+};
+
+Derivations& LesDerivations() {
+    static Derivations d;
+    return d;
+}
+
+std::string Empreinte(const std::string& passe, const std::string& sel) {
+    const std::string tout = passe + '\0' + sel;
+    unsigned char empreinte[EVP_MAX_MD_SIZE];
+    unsigned int taille = 0;
+    EVP_Digest(tout.data(), tout.size(), empreinte, &taille, EVP_sha256(), nullptr);
+    return std::string(reinterpret_cast<const char*>(empreinte), taille);
+}
+
+std::string CleDerivee(const std::string& passe, const std::string& sel) {
+    Derivations& d = LesDerivations();
+    const std::string qui = Empreinte(passe, sel);
+    std::promise<std::string> promesse;
+    std::shared_future<std::string> cle;
+    bool aDeriver = false;
+    {
+        const std::lock_guard<std::mutex> garde(d.verrou);
+        auto trouvee = d.cles.find(qui);
+        if (trouvee == d.cles.end()) {
+            trouvee = d.cles.emplace(qui, promesse.get_future().share()).first;
+            aDeriver = true;
+        }
+        cle = trouvee->second;
+    }
+    if (aDeriver)
+        promesse.set_value(Deriver(passe, sel, kIterations, kCle));
+    return cle.get();
+}
+
+std::string Octets(const QByteArray& b) {
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+
+// Start-up's derivation thread, joined by the first connection (or at exit). Made after the
+// derivations it writes into, so that it is joined before they go.
+struct EnAvance {
+    std::thread fil;
+    std::string selPrevu; // the salt of the file to be made, whose key is derived already
+    ~EnAvance() { Attendre(); }
+    void Attendre() {
+        if (fil.joinable() && fil.get_id() != std::this_thread::get_id())
+            fil.join();
+    }
+};
+
+EnAvance& LEnAvance() {
+    LesDerivations();
+    static EnAvance e;
+    return e;
+}
+
+QByteArray SelNeuf() {
+    QByteArray sel(kSel, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(sel.data()), kSel / 4);
+    return sel;
 }
 
 std::mutex gVerrouSonde;
@@ -132,28 +204,35 @@ QString Fichier() {
 
 QByteArray Pbkdf2Sha1(const QByteArray& passe, const QByteArray& sel, int iterations,
                       int longueur) {
-    QByteArray sortie;
-    QMessageAuthenticationCode mac(QCryptographicHash::Sha1, passe);
-    for (quint32 bloc = 1; sortie.size() < longueur; ++bloc) {
-        char numero[4];
-        qToBigEndian(bloc, numero);
-        mac.reset();
-        mac.addData(sel);
-        mac.addData(numero, 4);
-        QByteArray u = mac.result();
-        QByteArray t = u;
-        char* somme = t.data();
-        for (int i = 1; i < iterations; ++i) {
-            mac.reset();
-            mac.addData(u);
-            u = mac.result();
-            const char* suivant = u.constData();
-            for (qsizetype j = 0; j < t.size(); ++j)
-                somme[j] ^= suivant[j];
-        }
-        sortie += t;
+    const std::string cle = Deriver(Octets(passe), Octets(sel), iterations, longueur);
+    return QByteArray(cle.data(), static_cast<qsizetype>(cle.size()));
+}
+
+int NombreDerivations() {
+    return gDerivations;
+}
+
+void DeriverCleEnAvance() {
+    EnAvance& e = LEnAvance();
+    const QByteArray passe = Passe();
+    const QString chemin = Fichier();
+    if (e.fil.joinable() || passe.isEmpty() || chemin.isEmpty())
+        return;
+    // The salt of the file there, or of the file the start-up is about to make.
+    QByteArray sel;
+    if (QFileInfo(chemin).isFile())
+        sel = LireSel(chemin, nullptr);
+    else if (!QFileInfo(chemin).exists()) {
+        sel = SelNeuf();
+        e.selPrevu = Octets(sel);
     }
-    return sortie.left(longueur);
+    if (sel.isEmpty())
+        return; // a file that cannot be used: start-up will say why
+    e.fil = std::thread([p = Octets(passe), s = Octets(sel)] { CleDerivee(p, s); });
+}
+
+void AttendreCleEnAvance() {
+    LEnAvance().Attendre();
 }
 
 bool CleInstallee() {
@@ -202,9 +281,13 @@ std::unique_ptr<Connexion> Connexion::Creer(const QString& chemin, QString* rais
         Dire(raison, QStringLiteral("no database key is set"));
         return nullptr;
     }
-    QByteArray sel(kSel, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(sel.data()), kSel / 4);
-    CleDerivee(passe, sel); // the slow part, before any file exists
+    AttendreCleEnAvance();
+    QByteArray sel = SelNeuf();
+    if (std::string& prevu = LEnAvance().selPrevu; !prevu.empty()) {
+        sel = QByteArray(prevu.data(), static_cast<qsizetype>(prevu.size()));
+        prevu.clear(); // one file only
+    }
+    CleDerivee(Octets(passe), Octets(sel)); // the slow part, before any file exists
     // Created empty and private first, so the file never exists with looser rights.
     const QByteArray local = QFile::encodeName(chemin);
     const int fd = ::open(local.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -235,12 +318,16 @@ std::unique_ptr<Connexion> Connexion::Connecter(const QString& chemin, const QBy
         return nullptr;
     }
     // The raw key, followed for a new file by the salt it is to be written with.
-    QByteArray brute = "x'" + CleDerivee(passe, sel).toHex() + (nouveau ? sel.toHex() : "") + "'";
-    const int cle = sqlite3_key(base, brute.constData(), static_cast<int>(brute.size()));
+    AttendreCleEnAvance();
+    std::string cle = CleDerivee(Octets(passe), Octets(sel));
+    QByteArray brute = "x'" + QByteArray(cle.data(), static_cast<qsizetype>(cle.size())).toHex() +
+                       (nouveau ? sel.toHex() : "") + "'";
+    std::fill(cle.begin(), cle.end(), '\0');
+    const int code = sqlite3_key(base, brute.constData(), static_cast<int>(brute.size()));
     brute.fill('\0');
     passe.fill('\0');
     sqlite3_busy_timeout(base, kAttenteVerrou);
-    if (cle != SQLITE_OK) {
+    if (code != SQLITE_OK) {
         Dire(raison, QStringLiteral("its key cannot be set"));
         sqlite3_close(base);
         return nullptr;

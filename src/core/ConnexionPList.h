@@ -90,7 +90,19 @@ private:
     int mDernier = 0;
 };
 
-// PBKDF2-HMAC-SHA1, the derivation the file's cipher uses; exposed for its test.
+// Starts deriving the key of the file there (or of the file start-up is about to make) on a
+// thread of its own, so that the application and its window are built meanwhile: pure
+// computation on plain bytes, nothing shared with the interface. The first connection joins
+// it and takes the key; nothing is derived twice. Does nothing without a key, or when the file
+// there cannot be used.
+void DeriverCleEnAvance();
+// Waits for that derivation, if one was started (the connections do so themselves).
+void AttendreCleEnAvance();
+
+// PBKDF2-HMAC-SHA1 of the crypto library, the derivation the file's cipher uses; exposed for
+// its test and benchmark.
 QByteArray Pbkdf2Sha1(const QByteArray& passe, const QByteArray& sel, int iterations, int longueur);
+// How many derivations this run has made, for the tests.
+int NombreDerivations();
 
 } // namespace BaseJoueurs

@@ -168,15 +168,66 @@ private slots:
         sqlite3_close(base);
     }
 
+    // The published PBKDF2-HMAC-SHA1 vectors (RFC 6070), but the one of 16,777,216 iterations.
+    void pbkdf2MatchesTheStandardVectors_data() {
+        QTest::addColumn<QByteArray>("passe");
+        QTest::addColumn<QByteArray>("sel");
+        QTest::addColumn<int>("iterations");
+        QTest::addColumn<QByteArray>("cle");
+        QTest::newRow("1") << QByteArray("password") << QByteArray("salt") << 1
+                           << QByteArray("0c60c80f961f0e71f3a9b524af6012062fe037a6");
+        QTest::newRow("2") << QByteArray("password") << QByteArray("salt") << 2
+                           << QByteArray("ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957");
+        QTest::newRow("4096") << QByteArray("password") << QByteArray("salt") << 4096
+                              << QByteArray("4b007901b765489abead49d926f721d065a429c1");
+        QTest::newRow("long, two blocks")
+            << QByteArray("passwordPASSWORDpassword")
+            << QByteArray("saltSALTsaltSALTsaltSALTsaltSALTsalt") << 4096
+            << QByteArray("3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038");
+        QTest::newRow("with NULs") << QByteArray("pass\0word", 9) << QByteArray("sa\0lt", 5) << 4096
+                                   << QByteArray("56fa6aa75548099dcc37d7f03425e0c3");
+    }
     void pbkdf2MatchesTheStandardVectors() {
-        QCOMPARE(BaseJoueurs::Pbkdf2Sha1("password", "salt", 1, 20).toHex(),
-                 QByteArray("0c60c80f961f0e71f3a9b524af6012062fe037a6"));
-        QCOMPARE(BaseJoueurs::Pbkdf2Sha1("password", "salt", 4096, 20).toHex(),
-                 QByteArray("4b007901b765489abead49d926f721d065a429c1"));
-        QCOMPARE(BaseJoueurs::Pbkdf2Sha1("passwordPASSWORDpassword",
-                                         "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096, 25)
-                     .toHex(),
-                 QByteArray("3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038"));
+        QFETCH(QByteArray, passe);
+        QFETCH(QByteArray, sel);
+        QFETCH(int, iterations);
+        QFETCH(QByteArray, cle);
+        const int longueur = int(cle.size() / 2);
+        QCOMPARE(BaseJoueurs::Pbkdf2Sha1(passe, sel, iterations, longueur).toHex(), cle);
+    }
+
+    // Start-up derives the key on a thread of its own: for the file it is about to make, which
+    // then takes that key (derived once, the file opening with the passphrase), and for a file
+    // there; nothing for a file it cannot use.
+    void theKeyIsDerivedAheadOnceForTheFileStartUpUses() {
+        const int avant = BaseJoueurs::NombreDerivations();
+        BaseJoueurs::DeriverCleEnAvance();
+        SQLCreerPList("Ada", "Byron");
+        QCOMPARE(BaseJoueurs::NombreDerivations(), avant + 1);
+        QCOMPARE(SQLLireEntierPList(0, "VA"), 50);
+        QVERIFY(Profil(3));
+        QCOMPARE(BaseJoueurs::NombreDerivations(), avant + 1);
+        sqlite3* base = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(mFichier), &base, SQLITE_OPEN_READONLY, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_key(base, kCle.constData(), int(kCle.size())), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(base, "SELECT count(*) FROM Sessions", nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(base);
+
+        // The model's key is known already: nothing more is derived for a copy of it.
+        cleanup();
+        init();
+        Preparer();
+        BaseJoueurs::DeriverCleEnAvance();
+        BaseJoueurs::AttendreCleEnAvance();
+        QCOMPARE(SQLLireEntierPList(0, "VES"), 100);
+        QCOMPARE(BaseJoueurs::NombreDerivations(), avant + 1);
+
+        Ecrire(mFichier, "SQLite");
+        BaseJoueurs::DeriverCleEnAvance();
+        BaseJoueurs::AttendreCleEnAvance();
+        QCOMPARE(BaseJoueurs::NombreDerivations(), avant + 1);
     }
 
     void yesNoValuesReadTheSameInEveryStoredForm_data() {
