@@ -118,35 +118,27 @@ void ace(QPainter& p, const FaceStyle& st, Suit s) {
     fillSuit(p, st, suitPath(s, st.aceSize, c), ink);
 }
 
+// Where the top-left index stands: the rank, at most `indexMaxWidth` wide, and its suit under it.
+QRectF indexBox(const FaceStyle& st) {
+    const qreal top = st.indexCentre.y() - st.indexCap / 2;
+    const qreal bottom = st.indexCentre.y() + st.indexCap / 2 + 8 + st.indexSuit;
+    return QRectF(st.indexCentre.x() - st.indexMaxWidth / 2, top, st.indexMaxWidth, bottom - top);
+}
+
 QRectF courtFrame(const FaceStyle& st) {
     if (st.notchedCourt)
         return QRectF(20, 20, kCardWidth - 40, kCardHeight - 40);
-    const qreal left = st.indexCentre.x() + st.indexMaxWidth / 2 + 8;
+    const qreal left = indexBox(st).right() + 8;
     return QRectF(left, 40, kCardWidth - 2 * left, kCardHeight - 80);
 }
 
-// The paper corners that the large indices stand on when the figure fills the card.
-void indexNotches(QPainter& p, const FaceStyle& st, Suit s) {
-    const qreal half = st.indexMaxWidth / 2 + 7;
-    const qreal bottom = st.indexCentre.y() + st.indexCap / 2 + 8 + st.indexSuit + 8;
-    const QRectF notch(st.indexCentre.x() - half, -20, 2 * half + 20, bottom + 20);
-    p.save();
-    p.setClipPath(cardOutline());
-    for (int corner = 0; corner < 2; ++corner) {
-        p.save();
-        if (corner == 1) {
-            p.translate(kCardWidth, kCardHeight);
-            p.rotate(180);
-        }
-        p.setBrush(st.paper);
-        p.setPen(st.flat ? QPen(Qt::NoPen) : QPen(st.ink[static_cast<int>(s)], 2.2));
-        p.drawRoundedRect(notch.translated(-20, 0), 12, 12);
-        p.restore();
-    }
-    p.restore();
-    p.setPen(QPen(st.edge, 1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(cardOutline());
+// The corner of a full-card frame left to the index, with room to read it.
+QSizeF courtNotch(const FaceStyle& st, const QRectF& frame) {
+    if (!st.notchedCourt)
+        return {};
+    constexpr qreal kClear = 16;
+    const QRectF box = indexBox(st);
+    return QSizeF(box.right() + kClear - frame.left(), box.bottom() + kClear - frame.top());
 }
 
 } // namespace
@@ -159,9 +151,8 @@ QImage cardFace(int set, Rank rank, Suit suit) {
     p.setRenderHint(QPainter::Antialiasing);
     paper(p, st);
     if (isCourt(rank)) {
-        drawCourt(p, st, rank, suit, courtFrame(st));
-        if (st.notchedCourt)
-            indexNotches(p, st, suit);
+        const QRectF frame = courtFrame(st);
+        drawCourt(p, st, rank, suit, frame, courtNotch(st, frame));
     } else if (rank == Rank::Ace)
         ace(p, st, suit);
     else
