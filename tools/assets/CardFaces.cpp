@@ -47,23 +47,31 @@ void paper(QPainter& p, const FaceStyle& st) {
     p.drawPath(outline);
 }
 
-void index(QPainter& p, const FaceStyle& st, Rank r, Suit s) {
-    const QColor ink = st.ink[static_cast<int>(s)];
+// The rank and the suit under it, in the top-left corner. Every rank's top is on one line; the
+// suit keeps its gap under the rank's own bottom, so a J or Q that reaches below the line does
+// not run into it.
+QPainterPath indexMark(const FaceStyle& st, Rank r, Suit s) {
     QPainterPath rank = textPath(rankLabel(r), st.indexFace, st.indexCap, st.indexCentre);
-    const QRectF box = rank.boundingRect();
+    QRectF box = rank.boundingRect();
+    QTransform t;
+    t.translate(0, st.indexCentre.y() - st.indexCap / 2 - box.top());
     if (box.width() > st.indexMaxWidth) { // narrow "10" so both digits stay in the corner column
-        QTransform t;
         t.translate(st.indexCentre.x(), 0);
         t.scale(st.indexMaxWidth / box.width(), 1);
         t.translate(-st.indexCentre.x(), 0);
-        rank = t.map(rank);
     }
-    const QPointF suitCentre(st.indexCentre.x(),
-                             st.indexCentre.y() + st.indexCap / 2 + 8 + st.indexSuit / 2);
+    rank = t.map(rank);
+    box = rank.boundingRect();
     QPainterPath mark = rank;
-    mark.addPath(suitPath(s, st.indexSuit, suitCentre));
+    mark.addPath(suitPath(s, st.indexSuit,
+                          QPointF(st.indexCentre.x(), box.bottom() + 8 + st.indexSuit / 2)));
+    return mark;
+}
+
+void index(QPainter& p, const FaceStyle& st, Rank r, Suit s) {
+    const QPainterPath mark = indexMark(st, r, s);
     p.setPen(Qt::NoPen);
-    p.setBrush(ink);
+    p.setBrush(st.ink[static_cast<int>(s)]);
     for (int corner = 0; corner < 2; ++corner) {
         p.save();
         if (corner == 1) {
@@ -118,26 +126,19 @@ void ace(QPainter& p, const FaceStyle& st, Suit s) {
     fillSuit(p, st, suitPath(s, st.aceSize, c), ink);
 }
 
-// Where the top-left index stands: the rank, at most `indexMaxWidth` wide, and its suit under it.
-QRectF indexBox(const FaceStyle& st) {
-    const qreal top = st.indexCentre.y() - st.indexCap / 2;
-    const qreal bottom = st.indexCentre.y() + st.indexCap / 2 + 8 + st.indexSuit;
-    return QRectF(st.indexCentre.x() - st.indexMaxWidth / 2, top, st.indexMaxWidth, bottom - top);
-}
-
 QRectF courtFrame(const FaceStyle& st) {
     if (st.notchedCourt)
         return QRectF(20, 20, kCardWidth - 40, kCardHeight - 40);
-    const qreal left = indexBox(st).right() + 8;
+    const qreal left = st.indexCentre.x() + st.indexMaxWidth / 2 + 8;
     return QRectF(left, 40, kCardWidth - 2 * left, kCardHeight - 80);
 }
 
-// The corner of a full-card frame left to the index, with room to read it.
-QSizeF courtNotch(const FaceStyle& st, const QRectF& frame) {
+// The corner of a full-card frame left to the card's index, with room to read it.
+QSizeF courtNotch(const FaceStyle& st, const QRectF& frame, Rank r, Suit s) {
     if (!st.notchedCourt)
         return {};
     constexpr qreal kClear = 16;
-    const QRectF box = indexBox(st);
+    const QRectF box = indexMark(st, r, s).boundingRect();
     return QSizeF(box.right() + kClear - frame.left(), box.bottom() + kClear - frame.top());
 }
 
@@ -152,7 +153,7 @@ QImage cardFace(int set, Rank rank, Suit suit) {
     paper(p, st);
     if (isCourt(rank)) {
         const QRectF frame = courtFrame(st);
-        drawCourt(p, st, rank, suit, frame, courtNotch(st, frame));
+        drawCourt(p, st, rank, suit, frame, courtNotch(st, frame, rank, suit));
     } else if (rank == Rank::Ace)
         ace(p, st, suit);
     else
