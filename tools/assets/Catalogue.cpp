@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <future>
 #include <utility>
 #include <vector>
 
@@ -85,13 +86,20 @@ QStringList numbered(const char* prefix, int count) {
     return names;
 }
 
+// Each picture is drawn and compressed on a thread of its own: the four face sheets take most of
+// the time, and they do not depend on each other.
 bool writePictures(const std::vector<Picture>& pictures, const QString& dir, bool withTwin) {
+    std::vector<std::future<bool>> written;
+    for (const auto& [name, paint] : pictures)
+        written.push_back(std::async(std::launch::async, [&, name = name, paint = paint] {
+            bool ok = gfx::writePng(paint(1), dir + QLatin1Char('/') + name);
+            if (withTwin)
+                ok = gfx::writePng(paint(2), dir + QLatin1Char('/') + twiceAsSharp(name)) && ok;
+            return ok;
+        }));
     bool ok = true;
-    for (const auto& [name, paint] : pictures) {
-        ok = gfx::writePng(paint(1), dir + QLatin1Char('/') + name) && ok;
-        if (withTwin)
-            ok = gfx::writePng(paint(2), dir + QLatin1Char('/') + twiceAsSharp(name)) && ok;
-    }
+    for (auto& w : written)
+        ok = w.get() && ok;
     return ok;
 }
 
