@@ -32,6 +32,7 @@ bool encode(png_structp png, png_infop info, const QImage& argb, QByteArray* out
     // more on the first deal than the few kilobytes they save; unfiltered rows are even smaller
     // here, as the art's rows mostly repeat the row above.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    // The strongest level also finds the longest matches, which inflate the fastest.
     png_set_compression_level(png, 9);
     png_set_compression_mem_level(png, 9);
     png_write_info(png, info);

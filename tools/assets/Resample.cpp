@@ -45,14 +45,21 @@ Signal resample(const Signal& s, int rate, bool loop) {
         const long long position = static_cast<long long>(k) * down;
         const long long base = position / up;
         const float* row = &taps[static_cast<size_t>(position % up) * 2 * kHalfTaps];
+        const long long first = base - kHalfTaps + 1;
         float acc = 0;
-        for (int j = 0; j < 2 * kHalfTaps; ++j) {
-            long long i = base + j - kHalfTaps + 1;
-            if (loop)
-                i = ((i % n) + n) % n;
-            else if (i < 0 || i >= n)
-                continue;
-            acc += s[static_cast<size_t>(i)] * row[j];
+        if (first >= 0 && first + 2 * kHalfTaps <= n) { // away from the ends: no index to wrap
+            const float* in = &s[static_cast<size_t>(first)];
+            for (int j = 0; j < 2 * kHalfTaps; ++j)
+                acc += in[j] * row[j];
+        } else {
+            for (int j = 0; j < 2 * kHalfTaps; ++j) {
+                long long i = first + j;
+                if (loop)
+                    i = ((i % n) + n) % n;
+                else if (i < 0 || i >= n)
+                    continue;
+                acc += s[static_cast<size_t>(i)] * row[j];
+            }
         }
         out[k] = acc;
     }
