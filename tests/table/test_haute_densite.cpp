@@ -1,8 +1,8 @@
 // On a screen whose scale is above 1 the fixed-size pictures come from their twins drawn at twice
 // the size, and the table draws them at their own size, pixel for pixel: as sharp as the cards.
-#include "TableVirtuelle.h"
 #include "core/EtatJeu.h"
 #include "core/Images.h"
+#include "headless/TableVirtuelle.h"
 #include "table/Jeton.h"
 #include "table/Table.h"
 
