@@ -104,8 +104,7 @@ QImage LirePng(const QString& chemin) {
     }
     if (source.taille < 8 || png_sig_cmp(source.octets, 0, 8) != 0)
         return {};
-    png_structp png =
-        png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Erreur, Avertissement);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Erreur, Avertissement);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     QImage image;
     if (info) {

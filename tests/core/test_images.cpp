@@ -171,8 +171,8 @@ private slots:
     }
 
     void aDamagedPngGivesNothing_data() {
-        QTest::addColumn<int>("coupe");   // bytes kept, -1 for all
-        QTest::addColumn<int>("altere");  // byte changed, -1 for none
+        QTest::addColumn<int>("coupe");  // bytes kept, -1 for all
+        QTest::addColumn<int>("altere"); // byte changed, -1 for none
         QTest::newRow("cut in its pixels") << 400 << -1;
         QTest::newRow("cut in its header") << 20 << -1;
         QTest::newRow("a pixel byte changed") << -1 << 300;

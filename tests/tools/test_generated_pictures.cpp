@@ -66,7 +66,8 @@ double detail(const QImage& img) {
     for (int y = 0; y + 1 < img.height(); ++y)
         for (int x = 0; x + 1 < img.width(); ++x) {
             const double p = gris(img.pixel(x, y));
-            e += std::pow(gris(img.pixel(x + 1, y)) - p, 2) + std::pow(gris(img.pixel(x, y + 1)) - p, 2);
+            e += std::pow(gris(img.pixel(x + 1, y)) - p, 2) +
+                 std::pow(gris(img.pixel(x, y + 1)) - p, 2);
         }
     return e;
 }
@@ -360,9 +361,10 @@ private slots:
         const QColor encre = sheet.pixelColor(ace + QPoint(135, 206));
         const QColor papier = sheet.pixelColor(ace + QPoint(10, 206));
         const double c = contraste(encre, papier);
-        QVERIFY2(c >= 4.5, qPrintable(QString("%1 : 1, %2 on %3")
-                                          .arg(c, 0, 'f', 2)
-                                          .arg(encre.name(), papier.name())));
+        QVERIFY2(
+            c >= 4.5,
+            qPrintable(
+                QString("%1 : 1, %2 on %3").arg(c, 0, 'f', 2).arg(encre.name(), papier.name())));
     }
 
     void theLargeIndicesStandClearOfPipsAndFrames() {
@@ -374,10 +376,9 @@ private slots:
             for (int c = 0; c < 8; ++c) {
                 const double marge =
                     degagement(sheet.copy(c * kCarteL, r * kCarteH, kCarteL, kCarteH));
-                QVERIFY2(marge >= 10, qPrintable(QString("column %1, row %2: %3 px")
-                                                     .arg(c + 1)
-                                                     .arg(r + 1)
-                                                     .arg(marge)));
+                QVERIFY2(marge >= 10,
+                         qPrintable(
+                             QString("column %1, row %2: %3 px").arg(c + 1).arg(r + 1).arg(marge)));
             }
     }
 

@@ -32,7 +32,9 @@ using Picture = std::pair<QString, Painter>;
 std::vector<Picture> interfacePictures() {
     using gfx::Glyph;
     using gfx::Look;
-    auto button = [](Glyph g, Look l) { return [g, l](qreal k) { return gfx::sideButton(g, l, k); }; };
+    auto button = [](Glyph g, Look l) {
+        return [g, l](qreal k) { return gfx::sideButton(g, l, k); };
+    };
     auto medal = [](int place) { return [place](qreal k) { return gfx::medal(place, k); }; };
     return {
         {"Icon Gluvet 0256h.png", gfx::applicationIcon},

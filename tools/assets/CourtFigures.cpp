@@ -482,14 +482,13 @@ QPainterPath frameShape(const QRectF& frame, QSizeF notch, qreal grow, qreal rad
     const QSizeF cut(notch.width() - grow, notch.height() - grow);
     QPainterPath corners;
     corners.addRect(QRectF(outer.topLeft() - QPointF(1, 1), cut + QSizeF(grow + 1, grow + 1)));
-    corners.addRect(QRectF(outer.bottomRight() - QPointF(cut.width(), cut.height()) -
-                               QPointF(grow, grow),
-                           cut + QSizeF(grow + 1, grow + 1)));
+    corners.addRect(
+        QRectF(outer.bottomRight() - QPointF(cut.width(), cut.height()) - QPointF(grow, grow),
+               cut + QSizeF(grow + 1, grow + 1)));
     return shape.subtracted(corners);
 }
 
-void frameBackground(QPainter& p, const FaceStyle& st, Suit s, const QRectF& frame,
-                     QSizeF notch) {
+void frameBackground(QPainter& p, const FaceStyle& st, Suit s, const QRectF& frame, QSizeF notch) {
     const QColor ink = st.ink[static_cast<int>(s)];
     p.setPen(Qt::NoPen);
     if (st.flat) {
