@@ -110,8 +110,8 @@ bool writePictures(const std::vector<Picture>& pictures, const QString& dir, boo
 // under them. Both are loudest-100 ms RMS relative to full scale.
 constexpr float kOneShotDbfs = -14.5f;
 constexpr float kMusicDbfs = -10.5f;
-// The music is written at 32 kHz: its instruments have next to nothing above 14 kHz, and it is
-// most of the game's download.
+// The music is most of the game's download: it is written at 32 kHz, which keeps everything up to
+// about 14 kHz, where the tunes have little left to lose.
 constexpr int kMusicRate = 32000;
 
 float fromDb(float db) {

@@ -1,5 +1,5 @@
-// Sample-rate conversion for the long pieces, which are written at a lower rate than they are
-// synthesised at to keep the game's download small.
+// Sample-rate conversion for the music, which is written at a lower rate than it is synthesised
+// at to keep the game's download small.
 #pragma once
 
 #include "Synth.h"
