@@ -99,6 +99,11 @@ public:
     bool _MenuAideCommentJouer_Action();
     bool _MenuEditionPreferences_Action();
 
+signals:
+    // The panel's look is about to come back: the game has ended or was interrupted (or the
+    // window is opening). Emitted before anything of the game's look is changed.
+    void RetourPanneau();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -18,6 +18,7 @@ int DansPlage(int valeur, int max) {
 } // namespace
 
 void FenetreJeu::InitialiserInterfaceSessions() {
+    emit RetourPanneau(); // what was open for the game's profile closes first
     mEtat.FEC = CouleurTexte::CouleurParDefaut();
     AppliquerCouleurTable(mEtat.FEC);
     mEtat.SP = true;
