@@ -2,7 +2,7 @@
 #include "Vitrine.h"
 
 #include "core/BaseJoueurs.h"
-#include "core/Utilites.h"
+#include "windows/commun/UtilitesFenetres.h"
 #include "windows/settings/ControleSegmente.h"
 #include "windows/settings/FenetrePreferences.h"
 #include "windows/table/FenetreJeu.h"
