@@ -121,9 +121,11 @@ private slots:
     void fermeeQuandLaPartieQuitteLaTable();
 
 private:
-    // A game for the profile with these settings, at that moment, and the window asked for
-    // from the side bar (or the menu): the window opened, or nullptr.
-    FenetrePreferences* Ouvrir(const Reglages& r = {}, const Moment& m = {}, bool menu = false);
+    // A game for the profile with these settings, at that moment, the table's state touched up
+    // by `retouche`, and the window asked for from the side bar (or the menu): the window
+    // opened, or nullptr.
+    FenetrePreferences* Ouvrir(const Reglages& r = {}, const Moment& m = {}, bool menu = false,
+                               const std::function<void(EtatJeu&)>& retouche = {});
     // The window as it is open now, or nullptr.
     FenetrePreferences* Ouverte() const;
     int SonsDix() const { return static_cast<int>(mSons->Filtrer("S10 joue").size()); }
@@ -156,7 +158,8 @@ void TestPreferences::cleanup() {
     mDossier.reset();
 }
 
-FenetrePreferences* TestPreferences::Ouvrir(const Reglages& r, const Moment& m, bool menu) {
+FenetrePreferences* TestPreferences::Ouvrir(const Reglages& r, const Moment& m, bool menu,
+                                            const std::function<void(EtatJeu&)>& retouche) {
     Enregistrer(r);
     EtatJeu& e = mJeu->Etat();
     e.IDJ = kNoj;
@@ -166,6 +169,8 @@ FenetrePreferences* TestPreferences::Ouvrir(const Reglages& r, const Moment& m, 
     e.JEC = m.enCours;
     e.NR = m.NR;
     e.CT = m.CT;
+    if (retouche)
+        retouche(e);
     mSons->evenements.clear();
     if (menu)
         mJeu->_MenuEditionPreferences_Action();
@@ -252,22 +257,17 @@ void TestPreferences::ouverture() {
 // Showing the values is not changing them: nothing stored, no sound, no volume set, even where
 // the table's values differ from the stored ones and from the controls' first state.
 void TestPreferences::ouvertureSansEffet() {
-    Enregistrer({});
-    EtatJeu& e = mJeu->Etat();
-    e.IDJ = kNoj;
-    Moteur::DemarrerJeu();
-    mJeu->tDelaisActionJeu().SetMode(Mode::Off);
-    e.CND = 7;
-    e.CNF = 4;
-    e.CSV = false;
-    e.ECJ = true;
-    e.SA = false;
-    e.VES = 12;
-    e.VA = 34;
-    const QVariantMap avant = Ligne(kNoj);
-    mSons->evenements.clear();
-    mJeu->cPreferences_MouseDown();
-    FenetrePreferences* p = Ouverte();
+    QVariantMap avant;
+    FenetrePreferences* p = Ouvrir({}, {}, false, [&avant](EtatJeu& e) {
+        e.CND = 7;
+        e.CNF = 4;
+        e.CSV = false;
+        e.ECJ = true;
+        e.SA = false;
+        e.VES = 12;
+        e.VA = 34;
+        avant = Ligne(kNoj);
+    });
     QVERIFY(p);
     QCOMPARE(p->scDosCartes()->Selection(), 6);
     QCOMPARE(p->scFacadesCartes()->Selection(), 3);
@@ -277,7 +277,7 @@ void TestPreferences::ouvertureSansEffet() {
     QCOMPARE(Ligne(kNoj), avant);
     QCOMPARE(SonsDix(), 0);
     QVERIFY(mSons->Filtrer("volume").isEmpty());
-    QCOMPARE(e.VES, 12);
+    QCOMPARE(mJeu->Etat().VES, 12);
 }
 
 void TestPreferences::disposition() {
@@ -513,15 +513,10 @@ void TestPreferences::apercus() {
     QFETCH(int, cnf);
     QFETCH(int, dos);
     QFETCH(int, facade);
-    Enregistrer({});
-    EtatJeu& e = mJeu->Etat();
-    e.IDJ = kNoj;
-    Moteur::DemarrerJeu();
-    mJeu->tDelaisActionJeu().SetMode(Mode::Off);
-    e.CND = cnd;
-    e.CNF = cnf;
-    mJeu->cPreferences_MouseDown();
-    FenetrePreferences* p = Ouverte();
+    FenetrePreferences* p = Ouvrir({}, {}, false, [&](EtatJeu& e) {
+        e.CND = cnd;
+        e.CNF = cnf;
+    });
     QVERIFY(p);
     QCOMPARE(p->scDosCartes()->Selection(), dos - 1);
     QCOMPARE(p->scFacadesCartes()->Selection(), facade - 1);
