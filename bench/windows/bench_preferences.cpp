@@ -1,14 +1,14 @@
-// Time from a click on a card-back segment of the preferences window to the repainted table and
-// back preview, mid-game at about 1920 x 1080: the back stored in the profile, all 32 cards
-// given the new back, the table canvas and the preview painted. Beside it, the same two paints
-// with nothing changed, the floor of the work. Run headless:
+// Time from a click on a card-back segment of the preferences window to the table repainted with
+// the new back, mid-game with the table canvas at about 1530 x 1060: all 32 cards given the new
+// back and the table painted (the profile is written after that paint, and the preview on the
+// next turn of the event loop). Beside it, the same paint with nothing changed, the floor of the
+// work. Run headless:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_preferences
 
 #include "Mediane.h"
 #include "core/App.h"
 #include "core/BaseJoueurs.h"
 #include "engine/Moteur.h"
-#include "windows/settings/ApercusCartes.h"
 #include "windows/settings/ControleSegmente.h"
 #include "windows/settings/FenetrePreferences.h"
 #include "windows/table/Canevas.h"
@@ -30,25 +30,35 @@ double Ms(Horloge::time_point a, Horloge::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-void Repeindre(FenetreJeu& j, FenetrePreferences& p) {
-    j.cJeu()->repaint();
-    p.cDosCarte()->repaint();
-}
-
-// Medians of n clicks, each on another back than the last, and of n paints alone.
+// Medians of n clicks, each on another back than the last, to the end of the table's first paint
+// after the click; and of n paints of the table alone.
 std::pair<double, double> Mesurer(FenetreJeu& j, FenetrePreferences& p, int n) {
+    Canevas* table = j.cJeu();
+    const auto peindre = table->Paint;
+    Horloge::time_point peinte;
+    table->Paint = [&](QPainter& g) {
+        peindre(g);
+        if (peinte == Horloge::time_point{})
+            peinte = Horloge::now(); // the first paint: the one the player sees
+    };
     std::vector<double> clics, peintures;
     for (int i = 0; i < n; ++i) {
         QAbstractButton* segment = p.scDosCartes()->Segment(i % 8);
+        peinte = {};
         const auto debut = Horloge::now();
         segment->click();
-        Repeindre(j, p);
-        const auto fin = Horloge::now();
-        Repeindre(j, p);
+        QApplication::processEvents(); // a paint the click only asked for happens here
+        if (peinte == Horloge::time_point{}) {
+            std::fputs("the table was not repainted\n", stderr);
+            std::exit(1);
+        }
+        clics.push_back(Ms(debut, peinte));
+        peinte = {};
         const auto seul = Horloge::now();
-        clics.push_back(Ms(debut, fin));
-        peintures.push_back(Ms(fin, seul));
+        table->repaint();
+        peintures.push_back(Ms(seul, peinte));
     }
+    table->Paint = peindre;
     return {Mediane(clics), Mediane(peintures)};
 }
 
@@ -64,7 +74,8 @@ int main(int argc, char** argv) {
     SQLCreerPList(QStringLiteral("Ana"), QStringLiteral("Bel"));
     FenetreJeu& j = FenetreJeu::Instance();
     j.showNormal();
-    j.centralWidget()->resize(1920, 1080);
+    j.resize(1920, 1080);
+    QApplication::processEvents(); // the content takes the new size
     j.Etat().IDJ = 0;
     Moteur::DemarrerJeu();
     while (j.Etat().CJV && j.tDelaisActionJeu().GetMode() != Minuterie::Mode::Off)
@@ -73,11 +84,11 @@ int main(int argc, char** argv) {
     FenetrePreferences& p = Preferences();
     p.show();
     QApplication::processEvents();
-    Repeindre(j, p);
     const auto [clic, peinture] = Mesurer(j, p, 200);
-    std::printf("card back changed, 32 cards: %.2f ms from the click to the repainted table and "
-                "preview; the same paints alone %.2f ms (x%.2f) (medians of 200)\n",
-                clic, peinture, peinture > 0 ? clic / peinture : 0.0);
+    std::printf("card back changed, 32 cards, table %d x %d: %.2f ms from the click to the "
+                "repainted table; the same paint alone %.2f ms (x%.2f) (medians of 200)\n",
+                j.cJeu()->width(), j.cJeu()->height(), clic, peinture,
+                peinture > 0 ? clic / peinture : 0.0);
     p.close();
     FenetreJeu::Detruire();
     return 0;
