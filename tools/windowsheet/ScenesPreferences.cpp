@@ -29,7 +29,7 @@ std::vector<Scene> ScenesPreferences() {
         {"preferences.png",
          [](Vitrine& v) {
              v.MiPartie(0);
-             v.Table().Etat().CT = 5;
+             v.Jouer(4);
              return v.Montrer(Preferences());
          }},
         {"preferences-sound-off.png",
