@@ -2,7 +2,9 @@
 // the new back, mid-game with the table canvas at about 1530 x 1060: all 32 cards given the new
 // back and the table painted (the profile is written after that paint, and the preview on the
 // next turn of the event loop). Beside it, the same paint with nothing changed, the floor of the
-// work. Run headless:
+// work. Then the first choice of a face set, which has a sheet of its own to read: clicked cold,
+// and clicked after the pointer came over it (the window reads the sheet then); one sample each,
+// a sheet being read once per run. Run headless:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_preferences
 
 #include "Mediane.h"
@@ -16,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEnterEvent>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -62,6 +65,21 @@ std::pair<double, double> Mesurer(FenetreJeu& j, FenetrePreferences& p, int n) {
     return {Mediane(clics), Mediane(peintures)};
 }
 
+// From a click on face set `segment` + 1 to the end of the event loop's turn, the pointer having
+// come over it first when `survol`.
+double ChoisirFacades(FenetrePreferences& p, int segment, bool survol) {
+    QAbstractButton* bouton = p.scFacadesCartes()->Segment(segment);
+    if (survol) {
+        QEnterEvent arrivee(QPointF(4, 4), QPointF(4, 4), QPointF(4, 4));
+        QApplication::sendEvent(bouton, &arrivee);
+        QApplication::processEvents(); // the turns the pointer takes to reach the click
+    }
+    const auto debut = Horloge::now();
+    bouton->click();
+    QApplication::processEvents();
+    return Ms(debut, Horloge::now());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -89,6 +107,11 @@ int main(int argc, char** argv) {
                 "repainted table; the same paint alone %.2f ms (x%.2f) (medians of 200)\n",
                 j.cJeu()->width(), j.cJeu()->height(), clic, peinture,
                 peinture > 0 ? clic / peinture : 0.0);
+    const double froid = ChoisirFacades(p, 2, false);
+    const double survole = ChoisirFacades(p, 3, true);
+    std::printf("a face set's first choice: %.2f ms cold, %.2f ms with the pointer over it "
+                "first (one sample each)\n",
+                froid, survole);
     p.close();
     FenetreJeu::Detruire();
     return 0;

@@ -1,6 +1,7 @@
 #include "windows/settings/ControleSegmente.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QToolButton>
 
@@ -24,6 +25,14 @@ void ControleSegmente::Ajouter(const QString& libelle, int largeur) {
     segment->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     mGroupe->addButton(segment, Nombre());
     layout()->addWidget(segment);
+    segment->installEventFilter(this);
+}
+
+bool ControleSegmente::eventFilter(QObject* objet, QEvent* evenement) {
+    if (evenement->type() == QEvent::Enter)
+        if (const int index = mGroupe->id(qobject_cast<QAbstractButton*>(objet)); index >= 0)
+            emit Survol(index);
+    return QWidget::eventFilter(objet, evenement);
 }
 
 void ControleSegmente::AjusterTaille() {

@@ -8,7 +8,8 @@ class QButtonGroup;
 // A row of touching segments of which at most one is selected, as the card back and face set
 // selectors show them. A click on a segment selects it and reports its index (from 0), also
 // when it was selected already; selecting from the code reports nothing, so that showing a
-// stored value is never taken for the player's choice.
+// stored value is never taken for the player's choice. The pointer's arrival over a segment is
+// reported too, so that what a click would need can be read ahead.
 class ControleSegmente : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +29,11 @@ public:
 
 signals:
     void Action(int segment);
+    // The pointer has come over a segment, which it may be about to click.
+    void Survol(int segment);
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     QButtonGroup* mGroupe;

@@ -9,6 +9,7 @@
 #include "windows/settings/PastilleCouleur.h"
 #include "windows/table/CouleurTexte.h"
 #include "windows/table/FenetreJeu.h"
+#include "windows/table/PrechargementFeuilles.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -156,6 +157,9 @@ void FenetrePreferences::BrancherControles() {
     connect(mDosCartes, &ControleSegmente::Action, this, &FenetrePreferences::scDosCartes_Action);
     connect(mFacadesCartes, &ControleSegmente::Action, this,
             &FenetrePreferences::scFacadesCartes_Action);
+    // A face set is a sheet of its own, long to read: it is read while the pointer comes to it.
+    connect(mFacadesCartes, &ControleSegmente::Survol, this,
+            [this](int segment) { PrechargementFeuilles::PrechargerFacades(this, segment + 1); });
     connect(mAfficherSousCartes, &QCheckBox::clicked, this,
             &FenetrePreferences::cbAfficherSousCartes_Action);
     connect(mEnumererCartesJouees, &QCheckBox::clicked, this,
