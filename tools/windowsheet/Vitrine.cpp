@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/BaseJoueurs.h"
+#include "core/ConnexionPList.h"
 #include "core/Sons.h"
 #include "core/Utilites.h"
 #include "engine/Moteur.h"
@@ -62,6 +63,11 @@ void Vitrine::AjouterPartie(int noj, int rj, int ro, const QString& dateHeure) {
 void Vitrine::Redimensionner(const QSize& taille) {
     Table().resize(taille);
     Tourner();
+}
+
+void Vitrine::OublierParties() {
+    if (auto connexion = BaseJoueurs::Connexion::Ouvrir())
+        connexion->Executer("DELETE FROM Statistiques");
 }
 
 void Vitrine::Panneau() {

@@ -23,6 +23,8 @@ public:
     // Adds a profile row with the new-profile settings; records a finished game for it.
     void AjouterProfil(int noj, const QString& prenom, const QString& nom);
     void AjouterPartie(int noj, int rj, int ro, const QString& dateHeure);
+    // Forgets every recorded game, for a window's picture without any.
+    void OublierParties();
 
     // The player-selection panel with the stored profiles' tiles, no tile hovered, and the
     // greeting of an afternoon alone in the comment area (whatever the hour of the run).
