@@ -29,6 +29,7 @@ public:
     IconeJoueur* cIconJoueur(int k) const { return mIcones.at(static_cast<size_t>(k)); }
     BoutonRangee* cValidationSupprimer(int k) const { return mBoutons.at(static_cast<size_t>(k)); }
     Minuterie& tDelaisSuppression() { return mDelaisSuppression; }
+    const Minuterie& tDelaisSuppression() const { return mDelaisSuppression; }
 
     // The seconds the countdown shows at its next tick; the row whose deletion waits (-1 until
     // a deletion has been started).
