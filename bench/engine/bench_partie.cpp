@@ -1,11 +1,13 @@
 // Plays whole games on the headless table, the human clicking his first playable card and the
 // computer opponent answering, and prints the median time of one game.
-#include "Banc.h"
 #include "Mediane.h"
 
 #include "core/App.h"
 #include "engine/Moteur.h"
+#include "headless/TableVirtuelle.h"
 #include "opponent/Ordi.h"
+#include "table/Carte.h"
+#include "table/Joueur.h"
 
 #include <QCoreApplication>
 
@@ -16,18 +18,29 @@
 
 namespace {
 
+int PremiereJouable(const EtatJeu& e) {
+    for (int i = 0; i < 16; ++i)
+        if (e.CarteJoueur[i] && e.CarteJoueur[i]->Disponible)
+            return i;
+    return -1;
+}
+
 int JouerUnePartie(std::uint64_t graine) {
-    Banc banc;
-    banc.table.jouerCarteOrdi = [] { Ordi::JouerCarteOrdi(); };
-    banc.Tuiles({{0, "Ada", "Lovelace"}});
+    TableVirtuelle table;
+    table.Ouvrir();
+    table.tDelaisActionJeu().SetAction([] { Moteur::tDelaisActionJeu_Action(); });
+    table.jouerCarteOrdi = [] { Ordi::JouerCarteOrdi(); };
+    EtatJeu& e = table.Etat();
+    e.Session.assign(1, std::make_shared<Joueur>(0, 2, 0, "Ada", "Lovelace"));
+    e.NTJ = 1;
     App().Randomizer.Seed(graine);
     Moteur::cJeu_MouseDown(0);
     int clics = 0;
-    while (banc.e.JEC) {
-        if (banc.ActionSuivante())
+    while (e.JEC) {
+        if (table.ActionSuivante())
             continue;
-        const int carte = banc.PremiereJouable();
-        if (banc.e.CJV || carte < 0) {
+        const int carte = PremiereJouable(e);
+        if (e.CJV || carte < 0) {
             std::fputs("a game stopped with nothing to do\n", stderr);
             std::exit(1);
         }

@@ -2,8 +2,8 @@
 // IASelection, leading and following, over many positions.
 
 #include "Mediane.h"
-#include "TableVirtuelle.h"
 #include "core/Aleatoire.h"
+#include "headless/TableVirtuelle.h"
 #include "opponent/Ordi.h"
 #include "table/Carte.h"
 

@@ -1,15 +1,14 @@
 // Medians of painting a mid-game table (32 cards, the chip, seven texts, both scores and a
 // turn frame) and of one animation tick with every card moving.
 //
-// An argument names a PNG file that receives one painted frame.
-// Pictures come from VALDRIME_RESOURCES when it holds the card sheets, else from synthetic
-// sheets of the same size.
+// An argument names a PNG file that receives one painted frame. The pictures are the build's
+// (build/Resources, or VALDRIME_RESOURCES).
 
-#include "FeuillesSynthetiques.h"
 #include "Mediane.h"
-#include "TableVirtuelle.h"
 #include "core/App.h"
 #include "core/Images.h"
+#include "core/Ressources.h"
+#include "headless/TableVirtuelle.h"
 #include "table/Carte.h"
 #include "table/Jeton.h"
 #include "table/Table.h"
@@ -139,10 +138,10 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     App().Event_Open();
-    std::unique_ptr<FeuillesSynthetiques> feuilles;
-    if (!QFile::exists(qEnvironmentVariable("VALDRIME_RESOURCES") + "/iCFC.png"))
-        feuilles = std::make_unique<FeuillesSynthetiques>();
-    std::printf("pictures: %s\n", feuilles ? "synthetic sheets" : "resource folder");
+    if (!QFile::exists(Ressources::Fichier(QStringLiteral("iCFC.png")))) {
+        std::fputs("bench_table: the card sheets are missing (build valdrime_resources)\n", stderr);
+        return 1;
+    }
 
     TableVirtuelle table(1920, 1080);
     table.Ouvrir();

@@ -72,3 +72,7 @@ struct EtatJeu {
 inline bool ProfilChoisi(const EtatJeu& e) {
     return e.JEC && e.IDJ >= 0;
 }
+
+// The values the game table gives the state when it opens, and never changes afterwards: the
+// animation ticks of a move (14), a flip (8) and a zoom (4), and the four comment marks.
+void DefinirValeursOuverture(EtatJeu& e);

@@ -6,9 +6,10 @@
 #include <QString>
 
 // What the game table offers to the table objects, the rules engine and the computer
-// opponent. The game table window implements it; the tests implement it with a headless
-// table on a virtual clock. Nothing below src/windows includes a window header: everything
-// the game needs of the window goes through this interface.
+// opponent. The game table window implements it; the headless table of src/headless, on a
+// virtual clock, implements it for the simulator, the tests and the benchmarks. Nothing below
+// src/windows includes a window header or a widget: everything the game needs of the window
+// goes through this interface.
 class JeuHote {
 public:
     enum class Curseur { Fleche, Doigt };
@@ -53,8 +54,8 @@ public:
     virtual void JouerCarteOrdi() = 0;               // the computer plays its card
 };
 
-// The game table, wherever it is reached from. The window (or a test's headless table)
-// installs itself once; reaching it before then is a programming error.
+// The game table, wherever it is reached from. The window (or a headless table) installs
+// itself once; reaching it before then is a programming error.
 JeuHote& Jeu();
 void InstallerJeu(JeuHote* hote);
 bool JeuInstalle();

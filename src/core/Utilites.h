@@ -7,17 +7,10 @@
 
 #include <memory>
 
-class QWidget;
-
 // Small stateless helpers shared by the table, the rules engine and the windows. The sound
-// routines are in core/Sons.h, the player database in core/BaseJoueurs.h.
+// routines are in core/Sons.h, the player database in core/BaseJoueurs.h; the helpers that need
+// widgets (the question dialog, centring a window) in windows/commun/UtilitesFenetres.h.
 namespace Utilites {
-
-// The question dialog: a modal stop-icon box with the message and its explanation. The action
-// button is always shown, the cancel and alternate buttons only with a caption. Returns 1 for
-// the action button, 2 for cancel, 3 for the alternate one, 0 when the box ended otherwise.
-int ReponseMessage(const QString& message, const QString& explication, const QString& action,
-                   const QString& annuler, const QString& alternative);
 
 // a when a < b, else b.
 int PlusPetitEntier(int a, int b);
@@ -30,9 +23,6 @@ QColor Teinte(const QColor& couleur, int n);
 // list given.
 bool PoliceDisponible(const QString& nom);
 bool PoliceDisponible(const QString& nom, const QStringList& familles);
-
-// Shows the window, then centres it over the parent (fractions dropped).
-void ShowCentered(QWidget* fenetre, QWidget* parent);
 
 // A new picture of cell (colonne, rangee), both from 1, of a sheet cut in colonnes x rangees
 // equal cells. nullptr for a missing sheet, a count below 1, or a cell outside the grid.

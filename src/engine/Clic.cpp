@@ -1,7 +1,7 @@
 #include "engine/Moteur.h"
 
 #include "core/Jeu.h"
-#include "opponent/Ordi.h"
+#include "engine/CartesMontrees.h"
 #include "table/Carte.h"
 #include "table/Joueur.h"
 #include "table/Table.h"
@@ -25,7 +25,7 @@ void RafraichirCompteursGluvet() {
     EtatJeu& e = Jeu().Etat();
     for (int s = 1; s <= 4; ++s)
         if (e.GJEC[s] == 0)
-            e.GJEC[s] = Ordi::IA__TroisMinCartesGluvetJoueur(s);
+            e.GJEC[s] = Moteur::TroisCartesGluvet(e.CarteJoueur, s);
 }
 
 // The human's Gluvet moves on only when he leads or follows suit with one of its cards; a
@@ -55,10 +55,10 @@ void JouerCarteJoueur(int i) {
     e.CarteJoueur[i]->Animer(11, 7, 100, 100);
     Jeu().JouerSon(e.SP, 5);
     if (e.CJO >= 0) {
-        Moteur::ActionApresDelais(Moteur::kComparer, 1000);
+        Moteur::Enchainer(Moteur::Etape::JoueurSuit);
     } else {
         e.CAQ = 1;
-        Moteur::ActionApresDelais(Moteur::kOrdiJoue, 1000);
+        Moteur::Enchainer(Moteur::Etape::JoueurMene);
     }
 }
 

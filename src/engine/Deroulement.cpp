@@ -85,7 +85,7 @@ void PartieDecidee(bool gagnee) {
     // Not animated: it only fades, paint by paint.
     e.Message[1] = std::make_shared<Texte>(9, 7, texte, 9.5, App().PC1);
     Jeu().JouerSon(e.SP, gagnee ? 13 : 14);
-    Moteur::ActionApresDelais(Moteur::kFin, 7000);
+    Moteur::Enchainer(Moteur::Etape::PartieDecidee);
 }
 
 } // namespace
@@ -139,7 +139,7 @@ void PreparerRound() {
     Commenter(round.toUpper() + u' ' + QString::number(e.NR));
     Jeu().JouerSon(e.SP, 2);
     e.Message[0]->Animer(0);
-    ActionApresDelais(kChangerBrasseur, 3500);
+    Enchainer(Etape::RoundPrepare);
     Jeu().RepeindreRound();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/Jeu.h"
+#include "engine/CartesMontrees.h"
 #include "table/Carte.h"
 #include "table/Texte.h"
 
@@ -84,7 +85,7 @@ void PrendreLevee(const Preneur& p) {
         e.CJO = -1;
         e.CJJ = -1;
         if (!p.joueur) {
-            Moteur::ActionApresDelais(Moteur::kOrdiJoue, 2000);
+            Moteur::Enchainer(Moteur::Etape::OrdiReprend);
         } else {
             e.CJV = false;
             Moteur::NoterGluvetsImpossibleJoueur();
@@ -105,13 +106,13 @@ namespace Moteur {
 
 int ValeurCarteEnTiers(int rang) {
     switch (rang) {
-    case 9:  // J
-    case 10: // Q
-    case 11: // K
-    case 13: // 9
-    case 14: // 10
+    case kValet:
+    case kDame:
+    case kRoi:
+    case kNeuf:
+    case kDix:
         return 1;
-    case 12: // A
+    case kAs:
         return 3;
     default: // 7, 8 and anything else
         return 0;
@@ -142,7 +143,7 @@ void ComparerCartesJouer() {
         ordi.Animer(7, 7, 100, 110);
         joueur.Animer(11, 7, 100, 90);
     }
-    ActionApresDelais(e.JPM ? kJoueurPrend : kOrdiPrend, 1000);
+    Enchainer(e.JPM ? Etape::JoueurGagne : Etape::OrdiGagne);
 }
 
 void OrdiPrendLevee() {

@@ -30,6 +30,19 @@ enum Action : int {
     kFin = 5,             // end the decided game
 };
 
+// The steps of the game after which it waits for a delayed action. Each step has one delay and
+// one next action, in the table of Delais.cpp: the whole timing of a clash and of a round.
+enum class Etape {
+    JoueurMene,    // the human led a card
+    JoueurSuit,    // the human answered the computer's card
+    OrdiSuit,      // the computer answered the human's card
+    JoueurGagne,   // the two cards compared, the human takes the clash
+    OrdiGagne,     // the two cards compared, the computer takes it
+    OrdiReprend,   // the computer took a clash and leads the next one
+    RoundPrepare,  // a round's cards are laid out
+    PartieDecidee, // a side has won the game
+};
+
 // --- Deck and layout -----------------------------------------------------------------------------
 
 // Replaces whatever deck holds with the 32 card codes, shuffled until neither side's top cards
@@ -95,8 +108,10 @@ void JoueurPrendLevee();
 
 // --- Round and game flow -------------------------------------------------------------------------
 
+// Schedules the action that follows the step, after its delay.
+void Enchainer(Etape etape);
 // Schedules delayed action `code` after `ms`; a pending action is replaced and never runs.
-void ActionApresDelais(int code, int ms);
+void ActionApresDelais(Action code, int ms);
 // The game-action timer's action: switches the timer off, then runs the action in NA.
 void tDelaisActionJeu_Action();
 

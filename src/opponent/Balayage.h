@@ -11,14 +11,17 @@
 
 #include "core/EtatJeu.h"
 #include "core/Jeu.h"
+#include "engine/CartesMontrees.h"
 #include "table/Carte.h"
 
 #include <array>
-#include <memory>
 
 namespace Ordi::Balayage {
 
-using Main = std::array<std::shared_ptr<Carte>, 16>;
+using Main = Moteur::Cartes;
+using Moteur::Compter;
+using Moteur::FaceVisible;
+using Moteur::IndexDAbord;
 
 inline EtatJeu& Etat() {
     return Jeu().Etat();
@@ -30,38 +33,12 @@ inline const Main& CartesJoueur() {
     return Jeu().Etat().CarteJoueur;
 }
 
-// The card at index i when it lies face up; nullptr for an empty or face-down element.
-inline const Carte* FaceVisible(const Main& main, int i) {
-    const auto& carte = main[static_cast<std::size_t>(i)];
-    return carte && carte->Visible ? carte.get() : nullptr;
-}
-
-inline constexpr std::array<int, 5> kBasses{7, 8, 9, 10, 11}; // 7, 8, J, Q, K
-inline constexpr std::array<int, 3> kGluvet{12, 13, 14};      // A, 9, 10
-inline constexpr std::array<int, 8> kToutes{7, 8, 9, 10, 11, 12, 13, 14};
-inline constexpr std::array<int, 7> kSansAs{7, 8, 9, 10, 11, 13, 14}; // the ace kept back
+using enum Moteur::Rang;
+inline constexpr std::array<int, 5> kBasses{kSept, kHuit, kValet, kDame, kRoi};
+inline constexpr std::array<int, 7> kSansAs{kSept, kHuit, kValet, kDame, kRoi, kNeuf, kDix};
 
 inline constexpr bool kToujours(const Carte&) {
     return true;
-}
-
-template <class Condition> int IndexDAbord(const Main& main, Condition condition) {
-    for (int i = 0; i < 16; ++i) {
-        const Carte* c = FaceVisible(main, i);
-        if (c && condition(*c))
-            return i;
-    }
-    return -1;
-}
-
-template <class Condition> int Compter(const Main& main, Condition condition) {
-    int n = 0;
-    for (int i = 0; i < 16; ++i) {
-        const Carte* c = FaceVisible(main, i);
-        if (c && condition(*c))
-            ++n;
-    }
-    return n;
 }
 
 // Over the computer's cards.

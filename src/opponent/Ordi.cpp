@@ -107,7 +107,7 @@ void JouerCarteOrdi() {
     carte.Animer(7, 7, 100, 100);
     Jeu().JouerSon(e.SP, 5);
     if (e.CJJ >= 0) {
-        Moteur::ActionApresDelais(1, 1500);
+        Moteur::Enchainer(Moteur::Etape::OrdiSuit);
     } else {
         Moteur::DeterminerCartesDisponibles();
         e.CJV = false;

@@ -10,8 +10,8 @@
 // picks, or -1. The chains pass each rule's result to the next, so the first rule that picks
 // decides.
 //
-// Strength ranks are numbers 7..14 for 7, 8, J, Q, K, A, 9, 10: the ace (12) is lower than the
-// 9 (13) and the 10 (14) in every "lowest" scan below.
+// Strength ranks are the engine's (Moteur::Rang, 7..14 for 7, 8, J, Q, K, A, 9, 10): the ace is
+// lower than the 9 and the 10 in every "lowest" scan below.
 
 namespace Ordi {
 
@@ -47,7 +47,8 @@ int IA_2SeCoucherDernierRecours(int choix);
 int IA_2AutreCouleur(int choix);
 int IA_2AutreCouleurDernierRecours(int choix);
 
-// --- Queries (Requetes.cpp): no side effects; each looks at all 16 cards of one side ---
+// --- Queries (Requetes.cpp): no side effects; each looks at all 16 cards of one side. The
+// counts are the engine's queries of what a side shows (engine/CartesMontrees.h). ---
 // Lowest index of a face-up A, 9 or 10 of suit s of the computer; -1 when there is none.
 int IA__SelectionnerCarteGluvet(int s);
 // False when a face-up card of the human of suit s has a strength rank above v.
@@ -60,8 +61,7 @@ int IA__NombreCarteJoueurDeCouleur(int s);
 int IA__NombreCartesGluvetOrdi(int s);
 // 3 when the computer shows the A, 9 and 10 of suit s face up, else 0.
 int IA__TroisMinCartesGluvetOrdi(int s);
-// 3 when the human shows the A, 9 and 10 of suit s face up, else 0. Also used by the engine
-// when the human clicks.
+// 3 when the human shows the A, 9 and 10 of suit s face up, else 0.
 int IA__TroisMinCartesGluvetJoueur(int s);
 
 } // namespace Ordi

@@ -21,13 +21,13 @@ int NombreJoueur(int s) {
 // whether or not the computer can then take that ace.
 int CouleurAsDuJoueur(int nombre) {
     const Main& joueur = CartesJoueur();
-    int i = IndexDAbord(joueur,
-                        [=](const Carte& c) { return c.CV == 12 && NombreJoueur(c.CC) == nombre; });
+    int i = IndexDAbord(
+        joueur, [=](const Carte& c) { return c.CV == kAs && NombreJoueur(c.CC) == nombre; });
     return i < 0 ? 0 : joueur[static_cast<std::size_t>(i)]->CC;
 }
 
 int NombreGluvetJoueur(int s) {
-    return Compter(CartesJoueur(), [s](const Carte& c) { return c.CC == s && c.EstCarteGluvet(); });
+    return Moteur::NombreCartesGluvet(CartesJoueur(), s);
 }
 
 } // namespace
@@ -40,9 +40,9 @@ int IA_1VolerAsEn2(int choix) {
     if (choix != -1)
         return choix;
     int s = CouleurAsDuJoueur(2);
-    if (s == 0 || IA_CarteOrdiVisible(13, s) < 0)
+    if (s == 0 || IA_CarteOrdiVisible(kNeuf, s) < 0)
         return -1;
-    return IA_CarteOrdiVisible(14, s);
+    return IA_CarteOrdiVisible(kDix, s);
 }
 
 // The human shows an ace alone in its suit: he must give it to the 9, else to the 10.
@@ -52,8 +52,8 @@ int IA_1VolerAs(int choix) {
     int s = CouleurAsDuJoueur(1);
     if (s == 0)
         return -1;
-    int neuf = IA_CarteOrdiVisible(13, s);
-    return neuf >= 0 ? neuf : IA_CarteOrdiVisible(14, s);
+    int neuf = IA_CarteOrdiVisible(kNeuf, s);
+    return neuf >= 0 ? neuf : IA_CarteOrdiVisible(kDix, s);
 }
 
 // An ace that can no longer serve a Gluvet and that no face-up 9 or 10 of the human beats.
@@ -62,7 +62,7 @@ int IA_1SauverAs(int choix) {
         return choix;
     const EtatJeu& e = Etat();
     return IndexDAbord(CartesOrdi(), [&](const Carte& c) {
-        return c.CV == 12 && e.GOI[static_cast<std::size_t>(c.CC)] && Maitre(c);
+        return c.CV == kAs && e.GOI[static_cast<std::size_t>(c.CC)] && Maitre(c);
     });
 }
 
@@ -86,14 +86,14 @@ int IA_1HauteGagnante(int choix) {
         return choix;
     const EtatJeu& e = Etat();
     return CouleurDAbord(
-        kGluvet, [&](int s) { return e.GOI[static_cast<std::size_t>(s)]; },
+        Moteur::kRangsGluvet, [&](int s) { return e.GOI[static_cast<std::size_t>(s)]; },
         [](const Carte& c) { return Maitre(c) && NombreJoueur(c.CC) < 2; });
 }
 
 int IA_1TouteCarteGagnante(int choix) {
     if (choix != -1)
         return choix;
-    return CouleurDAbord(kToutes, kToutesCouleurs, Maitre);
+    return CouleurDAbord(Moteur::kRangs, kToutesCouleurs, Maitre);
 }
 
 // The human shows exactly two cards of a suit, both Gluvet cards: lead a low card of it to
@@ -134,7 +134,7 @@ int IA_1SeCoucher(int choix) {
 int IA_1SeCoucherDernierRecours(int choix) {
     if (choix != -1)
         return choix;
-    return CouleurDAbord(kToutes, kToutesCouleurs, kToujours);
+    return CouleurDAbord(Moteur::kRangs, kToutesCouleurs, kToujours);
 }
 
 } // namespace Ordi

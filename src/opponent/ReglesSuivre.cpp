@@ -22,9 +22,9 @@ int IA_2SauverAs(int choix) {
     if (choix != -1)
         return choix;
     Menee m = CarteMenee();
-    if (!GluvetPerdu(m.c) || m.w >= 12)
+    if (!GluvetPerdu(m.c) || m.w >= kAs)
         return -1;
-    return IndexDAbord(CartesOrdi(), [&](const Carte& c) { return c.CC == m.c && c.CV == 12; });
+    return IndexDAbord(CartesOrdi(), [&](const Carte& c) { return c.CC == m.c && c.CV == kAs; });
 }
 
 int IA_2CarteGagnante(int choix) {
@@ -40,7 +40,8 @@ int IA_2HauteGagnante(int choix) {
     Menee m = CarteMenee();
     if (!GluvetPerdu(m.c))
         return -1;
-    return RangDAbord(kGluvet, [&](const Carte& c) { return c.CC == m.c && c.CV > m.w; });
+    return RangDAbord(Moteur::kRangsGluvet,
+                      [&](const Carte& c) { return c.CC == m.c && c.CV > m.w; });
 }
 
 int IA_2SeCoucher(int choix) {
@@ -57,7 +58,7 @@ int IA_2SeCoucherDernierRecours(int choix) {
     if (choix != -1)
         return choix;
     Menee m = CarteMenee();
-    return RangDAbord(kToutes, [&](const Carte& c) { return c.CC == m.c; });
+    return RangDAbord(Moteur::kRangs, [&](const Carte& c) { return c.CC == m.c; });
 }
 
 // A discard other than an ace; it goes by the led suit's flag, not by the discarded card's.
@@ -73,7 +74,7 @@ int IA_2AutreCouleur(int choix) {
 int IA_2AutreCouleurDernierRecours(int choix) {
     if (choix != -1)
         return choix;
-    return RangDAbord(kToutes, kToujours);
+    return RangDAbord(Moteur::kRangs, kToujours);
 }
 
 } // namespace Ordi

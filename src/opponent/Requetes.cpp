@@ -3,22 +3,11 @@
 
 using namespace Ordi::Balayage;
 
-namespace {
-
-bool CarteGluvetDe(const Carte& c, int s) {
-    return c.CC == s && c.EstCarteGluvet();
-}
-
-int TroisOuRien(int n) {
-    return n == 3 ? 3 : 0;
-}
-
-} // namespace
-
 namespace Ordi {
 
 int IA__SelectionnerCarteGluvet(int s) {
-    return IndexDAbord(CartesOrdi(), [s](const Carte& c) { return CarteGluvetDe(c, s); });
+    return IndexDAbord(CartesOrdi(),
+                       [s](const Carte& c) { return c.CC == s && c.EstCarteGluvet(); });
 }
 
 bool IA_CarteOrdiMaitre(int v, int s) {
@@ -30,20 +19,19 @@ int IA_CarteOrdiVisible(int v, int s) {
 }
 
 int IA__NombreCarteJoueurDeCouleur(int s) {
-    return Compter(CartesJoueur(), [s](const Carte& c) { return c.CC == s; });
+    return Moteur::NombreDeCouleur(CartesJoueur(), s);
 }
 
 int IA__NombreCartesGluvetOrdi(int s) {
-    return Compter(CartesOrdi(), [s](const Carte& c) { return CarteGluvetDe(c, s); });
+    return Moteur::NombreCartesGluvet(CartesOrdi(), s);
 }
 
 int IA__TroisMinCartesGluvetOrdi(int s) {
-    return TroisOuRien(IA__NombreCartesGluvetOrdi(s));
+    return Moteur::TroisCartesGluvet(CartesOrdi(), s);
 }
 
 int IA__TroisMinCartesGluvetJoueur(int s) {
-    return TroisOuRien(
-        Compter(CartesJoueur(), [s](const Carte& c) { return CarteGluvetDe(c, s); }));
+    return Moteur::TroisCartesGluvet(CartesJoueur(), s);
 }
 
 } // namespace Ordi

@@ -1,6 +1,6 @@
 #include "core/App.h"
 
-#include <QApplication>
+#include <QFontDatabase>
 #include <QTest>
 
 class TestApp : public QObject {
@@ -32,10 +32,16 @@ private slots:
         QCOMPARE(app.PC2, pc2);
     }
 
+    // The open event asks the machine: each font is the one this machine has, or "System".
     void theOpenEventChoosesFromTheInstalledFonts() {
+        const QStringList installees = QFontDatabase::families();
+        const auto attendue = [&installees](const QString& nom) {
+            return installees.contains(nom, Qt::CaseInsensitive) ? nom : QStringLiteral("System");
+        };
+        App().PC1 = App().PC2 = QStringLiteral("unset");
         App().Event_Open();
-        QVERIFY(App().PC1 == "Trebuchet MS" || App().PC1 == "System");
-        QVERIFY(App().PC2 == "Impact" || App().PC2 == "System");
+        QCOMPARE(App().PC1, attendue(QStringLiteral("Trebuchet MS")));
+        QCOMPARE(App().PC2, attendue(QStringLiteral("Impact")));
     }
 
     void inRangeReachesBothBounds_data() {

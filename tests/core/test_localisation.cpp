@@ -130,27 +130,53 @@ private slots:
         QCOMPARE(Localisation::kMeilleurPointage(), QString("Best score:"));
     }
 
+    // Lines separated by the two characters "/n"; the slash of "colour / kind" does not split.
     void theRulesTextKeepsItsTwentyNineLines() {
-        const QStringList l = Localisation::kInstructionsCommentJouer().split("/n");
-        QCOMPARE(l.size(), 29);
-        QVERIFY(!Localisation::kInstructionsCommentJouer().contains('\n'));
-        for (int i : {0, 3, 6, 9, 12, 23, 28})
-            QVERIFY2(!l[i].isEmpty() && l[i] == l[i].toUpper(), qPrintable(l[i]));
-        for (int i : {2, 5, 8, 11, 22, 25, 27})
-            QVERIFY2(l[i].isEmpty(), qPrintable(QString::number(i)));
-        QCOMPARE(l[0], QString("THE BEGINNING OF THE GAME"));
-        QCOMPARE(l[28], QString("GOOD GAME !"));
-        QVERIFY(
-            l[1].startsWith(QString::fromUtf16(u"Between you and the AI \u200B\u200B(Artificial")));
-        QCOMPARE(l[1].count(QChar(0x200B)), 2);
-        QVERIFY(l[4].contains("colour / kind"));
-        const QStringList rangs{"10", " 9", " A", " K", " Q", " J", " 8", " 7"};
-        for (int i = 13; i <= 20; ++i) {
-            QVERIFY(l[i].startsWith(rangs[i - 13] + "  ("));
-            QCOMPARE(l[i].contains(QChar(0x2153)), i == 13 || i == 14 || (i >= 16 && i <= 18));
-        }
-        QCOMPARE(l[15], QString(" A  (1 point)"));
-        QCOMPARE(l[20], QString(" 7  (0 points)"));
+        const char16_t* const lignes[] = {
+            u"THE BEGINNING OF THE GAME",
+            u"Between you and the AI \u200B\u200B(Artificial Intelligence), the player who begins "
+            u"the first round is determined randomly. This will alternate for the following "
+            u"rounds.",
+            u"",
+            u"THE RUNNING OF A ROUND",
+            u"A round requires 16 card clashes. The first player plays a card, and announces the "
+            u"colour / kind of card that the second player must play. If he does not, he discards "
+            u"a card and loses the clash. The player who plays the strongest card wins the clash "
+            u"and starts the next one.",
+            u"",
+            u"STECK",
+            u"The player who wins the last clash of a round, wins 1 bonus point.",
+            u"",
+            u"GLUVET",
+            u"The player who plays the cards [10, 9 and A] one after the other (no matter the "
+            u"order), counts a magnificent 11 bonus points.",
+            u"",
+            u"THE STRENGTH OF CARDS FROM THE STRONGEST TO THE LOWEST",
+            u"10  (\u2153 point)",
+            u" 9  (\u2153 point)",
+            u" A  (1 point)",
+            u" K  (\u2153 point)",
+            u" Q  (\u2153 point)",
+            u" J  (\u2153 point)",
+            u" 8  (0 points)",
+            u" 7  (0 points)",
+            u"(This game is appreciated when you master the strength of the cards.)",
+            u"",
+            u"THE END OF THE GAME",
+            u"At the end of a round, a winner is declared when a player reaches 32 points or more.",
+            u"",
+            u"If the players have reached 32 points or more and have the same score, then the "
+            u"game continues with an additional round.",
+            u"",
+            u"GOOD GAME !",
+        };
+        QStringList attendues;
+        for (const char16_t* l : lignes)
+            attendues << QString::fromUtf16(l);
+        QCOMPARE(attendues.size(), 29);
+        const QString texte = Localisation::kInstructionsCommentJouer();
+        QCOMPARE(texte.split("/n"), attendues); // line by line, for a readable failure
+        QCOMPARE(texte, attendues.join("/n"));
     }
 
     void aTranslationTableWinsOverTheDefault() {

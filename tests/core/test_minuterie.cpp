@@ -1,5 +1,5 @@
-#include "HorlogeVirtuelle.h"
-#include "TableVirtuelle.h"
+#include "headless/HorlogeVirtuelle.h"
+#include "headless/TableVirtuelle.h"
 
 #include <QTest>
 

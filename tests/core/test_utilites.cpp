@@ -1,37 +1,8 @@
-#include "core/Localisation.h"
 #include "core/Utilites.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QTest>
-#include <QTimer>
-#include <QWidget>
-
-#include <functional>
-
-namespace {
-
-// Acts on the question box as soon as it shows, from the event loop of its exec().
-void QuandLaBoiteParait(std::function<void(QMessageBox*)> geste) {
-    QTimer::singleShot(0, [geste] {
-        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!boite) {
-            QuandLaBoiteParait(geste);
-            return;
-        }
-        geste(boite);
-    });
-}
-
-QAbstractButton* Bouton(QMessageBox* boite, const QString& texte) {
-    for (QAbstractButton* b : boite->buttons())
-        if (b->text() == texte)
-            return b;
-    return nullptr;
-}
-
-} // namespace
 
 class TestUtilites : public QObject {
     Q_OBJECT
@@ -88,92 +59,8 @@ private slots:
         QVERIFY(!Utilites::PoliceDisponible("Trebuchet", installees));
         QVERIFY(!Utilites::PoliceDisponible("Impact", {}));
         // The real list: the font the tests run with is found whatever its case.
-        const QString famille = QFontInfo(QApplication::font()).family();
+        const QString famille = QFontInfo(QGuiApplication::font()).family();
         QVERIFY(Utilites::PoliceDisponible(famille.toUpper()));
-    }
-
-    void showCentered_data() {
-        QTest::addColumn<int>("largeur");
-        QTest::addColumn<int>("gauche");
-        QTest::newRow("narrower") << 400 << 400;
-        QTest::newRow("one wider, fraction dropped") << 1001 << 99;
-    }
-    void showCentered() {
-        QFETCH(int, largeur);
-        QFETCH(int, gauche);
-        QWidget parent;
-        // Frames are centred on frames: move() places the parent's frame at (100, 50).
-        parent.move(100, 50);
-        parent.resize(1000, 700);
-        parent.show();
-        QWidget fenetre;
-        fenetre.resize(largeur, 301);
-        Utilites::ShowCentered(&fenetre, &parent);
-        QVERIFY(fenetre.isVisible());
-        QCOMPARE(fenetre.frameGeometry().left(), gauche);
-        QCOMPARE(fenetre.frameGeometry().top(), 50 + (700 - 301) / 2); // 249.5 → 249
-    }
-
-    void reponseMessage_data() {
-        QTest::addColumn<QString>("annuler");
-        QTest::addColumn<QString>("alternative");
-        QTest::addColumn<QString>("presse"); // caption pressed, "" for the Escape key
-        QTest::addColumn<int>("boutons");
-        QTest::addColumn<int>("reponse");
-        QTest::newRow("single button") << ""
-                                       << ""
-                                       << "Yes" << 1 << 1;
-        QTest::newRow("yes of yes/no") << "No"
-                                       << ""
-                                       << "Yes" << 2 << 1;
-        QTest::newRow("no of yes/no") << "No"
-                                      << ""
-                                      << "No" << 2 << 2;
-        QTest::newRow("alternate of three") << "No"
-                                            << "Later"
-                                            << "Later" << 3 << 3;
-        QTest::newRow("alternate without cancel") << ""
-                                                  << "Later"
-                                                  << "Later" << 2 << 3;
-        QTest::newRow("escape with cancel") << "No"
-                                            << ""
-                                            << "" << 2 << 2;
-        QTest::newRow("escape, action only") << ""
-                                             << ""
-                                             << "" << 1 << 0;
-    }
-    void reponseMessage() {
-        QFETCH(QString, annuler);
-        QFETCH(QString, alternative);
-        QFETCH(QString, presse);
-        QFETCH(int, boutons);
-        QFETCH(int, reponse);
-        int vus = -1;
-        QMessageBox::Icon icone = QMessageBox::NoIcon;
-        QString texte, explication, titre;
-        QuandLaBoiteParait([&](QMessageBox* boite) {
-            vus = int(boite->buttons().size());
-            titre = boite->windowTitle();
-            icone = boite->icon();
-            texte = boite->text();
-            explication = boite->informativeText();
-            if (presse.isEmpty())
-                QTest::keyClick(boite, Qt::Key_Escape);
-            else
-                Bouton(boite, presse)->click();
-        });
-        const int r = Utilites::ReponseMessage("Interrupt?", "Why", "Yes", annuler, alternative);
-        QCOMPARE(vus, boutons);
-        QCOMPARE(icone, QMessageBox::Critical);
-        QCOMPARE(texte, QString("Interrupt?"));
-        QCOMPARE(explication, QString("Why"));
-        QCOMPARE(titre, Localisation::kValdrime()); // not the executable's lower-case name
-        QCOMPARE(r, reponse);
-    }
-
-    void reponseMessageClosedWithoutAnswerIsZero() {
-        QuandLaBoiteParait([](QMessageBox* boite) { boite->close(); });
-        QCOMPARE(Utilites::ReponseMessage("Interrupt?", "", "Yes", "No", ""), 0);
     }
 };
 

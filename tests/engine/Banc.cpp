@@ -1,7 +1,7 @@
 #include "Banc.h"
 
+#include "engine/CartesMontrees.h"
 #include "engine/Moteur.h"
-#include "opponent/Ordi.h"
 #include "table/Carte.h"
 #include "table/Joueur.h"
 
@@ -120,7 +120,7 @@ void Banc::OrdiPremiereCarte() {
     const bool mene = e.CJJ < 0;
     if (mene)
         for (int s = 1; s <= 4; ++s)
-            e.GJEC[s] = Ordi::IA__TroisMinCartesGluvetJoueur(s);
+            e.GJEC[s] = Moteur::TroisCartesGluvet(e.CarteJoueur, s);
     const int couleur = mene ? 0 : e.CarteJoueur[e.CJJ]->CC;
     int choix = -1;
     for (int i = 0; i < 16 && choix < 0; ++i)
@@ -132,7 +132,7 @@ void Banc::OrdiPremiereCarte() {
     QVERIFY(choix >= 0);
     e.CJO = choix;
     Carte& c = *e.CarteOrdi[choix];
-    if (c.CV >= 12) {
+    if (c.EstCarteGluvet()) {
         e.GOI[c.CC] = true;
         e.GJI[c.CC] = true;
     }
@@ -140,7 +140,7 @@ void Banc::OrdiPremiereCarte() {
     c.Animer(7, 7, 100, 100);
     Jeu().JouerSon(e.SP, 5);
     if (e.CJJ >= 0) {
-        Moteur::ActionApresDelais(Moteur::kComparer, 1500);
+        Moteur::Enchainer(Moteur::Etape::OrdiSuit);
     } else {
         Moteur::DeterminerCartesDisponibles();
         e.CJV = false;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TableVirtuelle.h"
 #include "core/EtatJeu.h"
+#include "headless/TableVirtuelle.h"
 
 #include <QString>
 #include <QStringList>

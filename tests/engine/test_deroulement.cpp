@@ -45,7 +45,7 @@ private slots:
         Banc banc;
         Moteur::ActionApresDelais(Moteur::kFin, 7000);
         Moteur::ActionApresDelais(Moteur::kComparer, 1500); // replaces the pending one
-        QCOMPARE(banc.e.NA, 1);
+        QCOMPARE(banc.e.NA, int(Moteur::kComparer));
         QCOMPARE(banc.table.tDelaisActionJeu().GetMode(), Minuterie::Mode::Single);
         QCOMPARE(banc.table.Horloge().ProchaineEcheance(), 1500);
         // A code outside 0..5 runs nothing, and the timer is off after it.
@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(e.Message[0]->Chaine(), L::kRound() + " 1");
         QCOMPARE(e.Message[0]->TailleP(), 12.0);
         QCOMPARE(e.Message[0]->Police(), App().PC2);
-        QCOMPARE(e.NA, 0);
+        QCOMPARE(e.NA, int(Moteur::kChangerBrasseur));
         QCOMPARE(banc.table.tDelaisActionJeu().Period(), 3500);
         QCOMPARE(banc.table.tDelaisActionJeu().GetMode(), Minuterie::Mode::Single);
         int visibles = 0;
@@ -106,7 +106,7 @@ private slots:
         for (int i = 0; i < 8; ++i)
             Moteur::cJeu_MouseDown(i);
         QCOMPARE(banc.e.CJJ, -1);
-        QCOMPARE(banc.e.NA, 0);
+        QCOMPARE(banc.e.NA, int(Moteur::kChangerBrasseur));
         QVERIFY(banc.ActionSuivante());
         QCOMPARE(banc.e.DC, true);
         QVERIFY(banc.Lignes().contains(L::kVousEtesDonneur()));
@@ -196,7 +196,7 @@ private slots:
             QCOMPARE(banc.e.NR, 2);
             QCOMPARE(banc.e.TPO, tpo / 3 * 3);
             QCOMPARE(banc.e.TPJ, tpj / 3 * 3);
-            QCOMPARE(banc.e.NA, 0);
+            QCOMPARE(banc.e.NA, int(Moteur::kChangerBrasseur));
             return;
         }
         const QString texte = issue == 13 ? L::kVousGagnez() : L::kVousPerdez();
@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(banc.e.Message[1]->NPY(), 7);
         QCOMPARE(banc.e.Message[1]->TailleP(), 9.5);
         QCOMPARE(banc.Effets(), std::vector<int>{issue});
-        QCOMPARE(banc.e.NA, 5);
+        QCOMPARE(banc.e.NA, int(Moteur::kFin));
         QCOMPARE(banc.table.tDelaisActionJeu().Period(), 7000);
         QCOMPARE(banc.e.NR, 1);
     }
@@ -222,7 +222,7 @@ private slots:
         banc.table.commentaires.clear();
         banc.table.sons.clear();
         banc.table.tAnimations().SetMode(Minuterie::Mode::Multiple);
-        QCOMPARE(banc.e.NA, 5);
+        QCOMPARE(banc.e.NA, int(Moteur::kFin));
         Moteur::tDelaisActionJeu_Action(); // as the timer runs it, a text still fading
         const EtatJeu& e = banc.e;
         QCOMPARE(e.JEC, false);
@@ -284,10 +284,10 @@ private slots:
     void escapeConfirmedInEveryState_data() {
         QTest::addColumn<int>("etapes");
         QTest::addColumn<int>("attendue"); // the pending action, -1 for his turn
-        QTest::newRow("round prepared") << 0 << 0;
+        QTest::newRow("round prepared") << 0 << int(Moteur::kChangerBrasseur);
         QTest::newRow("his turn") << 1 << -1;
-        QTest::newRow("computer to answer") << 2 << 2;
-        QTest::newRow("comparison pending") << 3 << 1;
+        QTest::newRow("computer to answer") << 2 << int(Moteur::kOrdiJoue);
+        QTest::newRow("comparison pending") << 3 << int(Moteur::kComparer);
     }
     void escapeConfirmedInEveryState() {
         QFETCH(int, etapes);
@@ -309,7 +309,7 @@ private slots:
         QCOMPARE(banc.e.NR, 1);
         QCOMPARE(banc.e.TPO + banc.e.TPJ, 0);
         QCOMPARE(banc.e.CJV, true);
-        QCOMPARE(banc.e.NA, 0);
+        QCOMPARE(banc.e.NA, int(Moteur::kChangerBrasseur));
     }
 
     // The game ended while the question was open: the late Yes cancels nothing.

@@ -82,9 +82,11 @@ private:
         // Every pause of the game is one of these code and delay pairs.
         const int delai = mBanc.table.tDelaisActionJeu().Period();
         const bool permis =
-            (e.NA == 0 && delai == 3500) || (e.NA == 1 && (delai == 1000 || delai == 1500)) ||
-            (e.NA == 2 && (delai == 1000 || delai == 2000)) ||
-            ((e.NA == 3 || e.NA == 4) && delai == 1000) || (e.NA == 5 && delai == 7000);
+            (e.NA == Moteur::kChangerBrasseur && delai == 3500) ||
+            (e.NA == Moteur::kComparer && (delai == 1000 || delai == 1500)) ||
+            (e.NA == Moteur::kOrdiJoue && (delai == 1000 || delai == 2000)) ||
+            ((e.NA == Moteur::kOrdiPrend || e.NA == Moteur::kJoueurPrend) && delai == 1000) ||
+            (e.NA == Moteur::kFin && delai == 7000);
         if (!permis)
             Echec("an unknown pause");
         if ((e.NA == Moteur::kOrdiPrend || e.NA == Moteur::kJoueurPrend) && e.CT == 17) {

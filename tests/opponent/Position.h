@@ -7,7 +7,7 @@
 // at index 12 and the following ones after it. A trailing "~" lays the card face down.
 // Suit sets are strings of suit letters ("SD" is ♠ and ♦).
 
-#include "TableVirtuelle.h"
+#include "headless/TableVirtuelle.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,6 +3,7 @@
 
 #include "Position.h"
 #include "core/Aleatoire.h"
+#include "engine/Moteur.h"
 #include "opponent/Ordi.h"
 #include "table/Carte.h"
 
@@ -218,7 +219,7 @@ void TestChaine::jouerEnSuivant() {
     QCOMPARE(e.CJO, 1);
     QCOMPARE(table.journal, QStringList{"son 5 | m4:- m5:- anim:on caq:0 tpo:0 goi:"});
     // The comparison follows after a pause; the human's cards stay locked.
-    QCOMPARE(e.NA, 1);
+    QCOMPARE(e.NA, int(Moteur::kComparer));
     QCOMPARE(table.tDelaisActionJeu().GetMode(), Minuterie::Mode::Single);
     QCOMPARE(table.tDelaisActionJeu().Period(), 1500);
     QCOMPARE(e.CJV, true);

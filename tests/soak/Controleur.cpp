@@ -1,9 +1,9 @@
 #include "Controleur.h"
 #include "Lecture.h"
 
-#include "TableVirtuelle.h"
 #include "core/Jeu.h"
 #include "engine/Moteur.h"
+#include "headless/TableVirtuelle.h"
 #include "table/Carte.h"
 #include "table/Jeton.h"
 
@@ -351,7 +351,7 @@ void Controleur::VerifierPause() {
         Faute(QStringLiteral("at a pause %1")
                   .arg(tour ? "an action is pending in the human's turn"
                             : "nothing is pending and he may not play"));
-    if (enAttente && (e.NA < 0 || e.NA > 5))
+    if (enAttente && (e.NA < Moteur::kChangerBrasseur || e.NA > Moteur::kFin))
         Faute(QStringLiteral("pending action %1").arg(e.NA));
     if (tour)
         VerifierMarquage();

@@ -1,5 +1,5 @@
-#include "TableVirtuelle.h"
 #include "core/App.h"
+#include "headless/TableVirtuelle.h"
 #include "table/Table.h"
 
 #include <QtTest>

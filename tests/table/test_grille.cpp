@@ -1,4 +1,4 @@
-#include "TableVirtuelle.h"
+#include "headless/TableVirtuelle.h"
 #include "table/Table.h"
 
 #include <QtTest>

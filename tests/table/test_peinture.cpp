@@ -1,6 +1,6 @@
 #include "FeuillesSynthetiques.h"
-#include "TableVirtuelle.h"
 #include "core/Images.h"
+#include "headless/TableVirtuelle.h"
 #include "table/Carte.h"
 #include "table/Jeton.h"
 #include "table/Table.h"

@@ -1,5 +1,5 @@
 #include "FeuillesSynthetiques.h"
-#include "TableVirtuelle.h"
+#include "headless/TableVirtuelle.h"
 #include "table/Carte.h"
 #include "table/Joueur.h"
 #include "table/Table.h"
@@ -151,8 +151,15 @@ private slots:
         Table::cJeu_MouseMove(207, 300);
         QCOMPARE(etat().IDJ, 10);
         QCOMPARE(Table::PremiereTuileSousPointeur(207, 300), 0);
-        const QImage image = Peindre(414, 600, [](QPainter& g) { Table::PaintSessions(g); });
-        QVERIFY(!image.isNull());
+        // The paint skips them too: the same picture as the one tile alone, its disc drawn.
+        const auto peindre = [] {
+            return Peindre(414, 600, [](QPainter& g) { Table::PaintSessions(g); });
+        };
+        const QImage avecLesTrous = peindre();
+        Tuiles({{2, 2}});
+        const QImage seule = peindre();
+        QCOMPARE(avecLesTrous, seule);
+        QVERIFY(Pixel(seule, 207 - 20, 300 - 20) != QColor(Qt::black));
     }
 
     void tileNameAndInitials_data() {

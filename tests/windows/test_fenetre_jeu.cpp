@@ -2,9 +2,9 @@
 // bar's pictures under the pointer and the sound button.
 #include "JournalSons.h"
 
-#include "core/BarMenuJeu.h"
 #include "core/Images.h"
 #include "core/Localisation.h"
+#include "windows/commun/BarMenuJeu.h"
 #include "windows/table/Canevas.h"
 #include "windows/table/FenetreJeu.h"
 #include "windows/table/ZoneCommentaires.h"

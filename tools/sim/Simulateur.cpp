@@ -1,9 +1,9 @@
 #include "Simulateur.h"
 
-#include "TableVirtuelle.h"
 #include "core/App.h"
 #include "engine/Moteur.h"
 #include "engine/Temoins.h"
+#include "headless/TableVirtuelle.h"
 #include "opponent/Ordi.h"
 #include "table/Carte.h"
 #include "table/Joueur.h"

@@ -15,7 +15,7 @@ class Carte;
 class TableVirtuelle;
 
 // Whole games played headless through the real rules engine and computer opponent: the window
-// is the headless table of the tests, every delayed action runs as soon as it is due on its
+// is the headless table (src/headless), every delayed action runs as soon as it is due on its
 // virtual clock, and the human is played by a simple policy. The game is watched from outside,
 // between two steps (a click or one delayed action), and written down clash by clash.
 namespace Sim {

@@ -7,6 +7,7 @@
 #include "engine/Moteur.h"
 #include "table/Table.h"
 #include "windows/commun/FenetreAuxiliaire.h"
+#include "windows/commun/UtilitesFenetres.h"
 #include "windows/table/FenetreJeu.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // its auxiliary window over the table and counts as handled, even when it opens nothing.
 #include "windows/table/FenetreJeu.h"
 
-#include "core/BarMenuJeu.h"
-#include "core/Utilites.h"
+#include "windows/commun/BarMenuJeu.h"
+#include "windows/commun/UtilitesFenetres.h"
 #include "windows/players/FenetreJoueurs.h"
 #include "windows/players/FenetreMeilleursJoueurs.h"
 #include "windows/players/FenetreStatistiques.h"

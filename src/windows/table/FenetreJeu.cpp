@@ -1,12 +1,12 @@
 #include "windows/table/FenetreJeu.h"
 
-#include "core/BarMenuJeu.h"
 #include "core/Localisation.h"
 #include "core/Sons.h"
-#include "core/Utilites.h"
 #include "engine/Moteur.h"
 #include "opponent/Ordi.h"
 #include "table/Table.h"
+#include "windows/commun/BarMenuJeu.h"
+#include "windows/commun/UtilitesFenetres.h"
 #include "windows/table/Canevas.h"
 #include "windows/table/GeometrieJeu.h"
 #include "windows/table/PrechargementFeuilles.h"
@@ -140,14 +140,8 @@ void FenetreJeu::OuvrirControles() {
 
 void FenetreJeu::Event_Open() {
     InitialiserInterfaceSessions();
-    mEtat.NAD = 14;
-    mEtat.NAR = 8;
-    mEtat.NAZ = 4;
     mAnimations.SetPeriod(kPeriodeAnimationsOuverte);
-    mEtat.CSH = QStringLiteral("\U0001F464");
-    mEtat.CSO = QStringLiteral("\U0001F5A5");
-    mEtat.CST = QStringLiteral("\u2014");
-    mEtat.CSM = QStringLiteral("\u2715");
+    DefinirValeursOuverture(mEtat);
     SQLCreerSessions();
     // Restoring the maximised window gives a design-size window in the middle of the screen.
     if (const QScreen* ecran = screen()) {

@@ -1,4 +1,4 @@
-#include "HorlogeVirtuelle.h"
+#include "headless/HorlogeVirtuelle.h"
 
 void HorlogeVirtuelle::Minuteur::Rearm() {
     if (GetMode() == Mode::Off) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HorlogeVirtuelle.h"
 #include "core/Jeu.h"
+#include "headless/HorlogeVirtuelle.h"
 
 #include <QStringList>
 
@@ -67,7 +67,8 @@ public:
     }
     HorlogeVirtuelle& Horloge() { return mHorloge; }
 
-    // Hooks a test sets: the computer's move, the answer to the question dialog.
+    // Hooks a test or the simulator sets: the computer's move, the answer to the question
+    // dialog.
     std::function<void()> jouerCarteOrdi;
     std::function<int(const QString& message)> reponse = [](const QString&) { return 1; };
 

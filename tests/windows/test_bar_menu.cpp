@@ -1,4 +1,4 @@
-#include "core/BarMenuJeu.h"
+#include "windows/commun/BarMenuJeu.h"
 
 #include <QApplication>
 #include <QLineEdit>

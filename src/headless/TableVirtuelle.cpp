@@ -1,4 +1,4 @@
-#include "TableVirtuelle.h"
+#include "headless/TableVirtuelle.h"
 
 TableVirtuelle::TableVirtuelle(int largeur, int hauteur) : mLargeur(largeur), mHauteur(hauteur) {
     mHorloge.Enregistrer(&mAnimations);
@@ -26,14 +26,8 @@ bool TableVirtuelle::ActionSuivante() {
 
 void TableVirtuelle::Ouvrir() {
     InitialiserInterfaceSessions();
-    mEtat.NAD = 14;
-    mEtat.NAR = 8;
-    mEtat.NAZ = 4;
     mAnimations.SetPeriod(15);
-    mEtat.CSH = QString::fromUtf8("\U0001F464");
-    mEtat.CSO = QString::fromUtf8("\U0001F5A5");
-    mEtat.CST = QString::fromUtf8("\u2014");
-    mEtat.CSM = QString::fromUtf8("\u2715");
+    DefinirValeursOuverture(mEtat);
 }
 
 int TableVirtuelle::ReponseMessage(const QString& message, const QString&, const QString&,

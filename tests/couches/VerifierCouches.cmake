@@ -1,0 +1,115 @@
+# Checks the layers of the build: cmake -DLIENS=<liens.txt> -DRACINE=<source folder>
+# -DWIDGETS=<Qt's QtWidgets header folder> -P VerifierCouches.cmake
+#  - no cycle among the project's own targets;
+#  - no layer links a layer above it (core, table, engine, opponent, windows), and the headless
+#    table links none of table, engine, opponent or windows;
+#  - Qt6::Widgets reaches none of core, table, engine, opponent or the headless table;
+#  - nothing built from tools/sim or bench links a target of tests/;
+#  - no file of src/core, src/table, src/engine, src/opponent or src/headless includes a header
+#    of QtWidgets.
+# Every fault found is printed, one line each, and the script then fails.
+
+cmake_minimum_required(VERSION 3.25)
+
+set(fautes)
+macro(faute texte)
+    list(APPEND fautes "${texte}")
+endmacro()
+
+# The graph: for each target, its folder ("" for an imported target) and its direct links.
+file(STRINGS ${LIENS} lignes)
+set(cibles)
+foreach(ligne IN LISTS lignes)
+    string(REPLACE "|" ";" champs "${ligne}")
+    list(GET champs 0 c)
+    list(GET champs 1 d)
+    list(GET champs 2 l)
+    string(REPLACE "," ";" l "${l}")
+    list(APPEND cibles ${c})
+    set(dossier_${c} "${d}")
+    set(liens_${c} "${l}")
+endforeach()
+
+# Everything a target links, directly or not; a project target met again on its own way is a
+# cycle.
+function(fermeture cible chemin resultat)
+    if(DEFINED fermeture_${cible})
+        set(${resultat} "${fermeture_${cible}}" PARENT_SCOPE)
+        return()
+    endif()
+    set(tout)
+    foreach(l IN LISTS liens_${cible})
+        if(l IN_LIST chemin)
+            list(JOIN chemin " -> " c)
+            set_property(GLOBAL APPEND PROPERTY cycles "${c} -> ${l}")
+            continue()
+        endif()
+        set(sous)
+        fermeture(${l} "${chemin};${l}" sous)
+        list(APPEND tout ${l} ${sous})
+    endforeach()
+    list(REMOVE_DUPLICATES tout)
+    set(fermeture_${cible} "${tout}" PARENT_SCOPE)
+    set(${resultat} "${tout}" PARENT_SCOPE)
+endfunction()
+
+foreach(c IN LISTS cibles)
+    fermeture(${c} "${c}" f_${c})
+endforeach()
+get_property(cycles GLOBAL PROPERTY cycles)
+list(REMOVE_DUPLICATES cycles)
+foreach(c IN LISTS cycles)
+    faute("a library cycle: ${c}")
+endforeach()
+
+set(couches valdrime_core valdrime_table valdrime_engine valdrime_opponent valdrime_windows)
+set(au_dessus ${couches})
+foreach(c IN LISTS couches)
+    list(POP_FRONT au_dessus)
+    foreach(haut IN LISTS au_dessus)
+        if(haut IN_LIST f_${c})
+            faute("${c} links ${haut}, a layer above it")
+        endif()
+    endforeach()
+endforeach()
+foreach(haut valdrime_table valdrime_engine valdrime_opponent valdrime_windows)
+    if(haut IN_LIST f_valdrime_headless)
+        faute("valdrime_headless links ${haut}")
+    endif()
+endforeach()
+foreach(c valdrime_core valdrime_table valdrime_engine valdrime_opponent valdrime_headless)
+    if(Qt6::Widgets IN_LIST f_${c})
+        faute("${c} links Qt6::Widgets")
+    endif()
+endforeach()
+
+foreach(c IN LISTS cibles)
+    if(NOT dossier_${c} MATCHES "^(tools/sim|bench)(/|$)")
+        continue()
+    endif()
+    foreach(l IN LISTS f_${c})
+        if(dossier_${l} MATCHES "^tests(/|$)")
+            faute("${c} (${dossier_${c}}) links ${l} of ${dossier_${l}}")
+        endif()
+    endforeach()
+endforeach()
+
+foreach(couche core table engine opponent headless)
+    file(GLOB_RECURSE sources ${RACINE}/src/${couche}/*.h ${RACINE}/src/${couche}/*.cpp)
+    foreach(f IN LISTS sources)
+        file(STRINGS ${f} inclusions REGEX "^[ \t]*#[ \t]*include[ \t]*<")
+        foreach(i IN LISTS inclusions)
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*<([^>]*)>.*" "\\1" entete "${i}")
+            if(entete MATCHES "^QtWidgets(/|$)" OR EXISTS "${WIDGETS}/${entete}")
+                file(RELATIVE_PATH nom ${RACINE} ${f})
+                faute("${nom} includes the widget header <${entete}>")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+if(fautes)
+    list(JOIN fautes "\n" texte)
+    message(FATAL_ERROR "${texte}")
+endif()
+message(STATUS "The layers point one way.")

@@ -1,0 +1,2 @@
+// An engine file with nothing wrong in it, for test_couches_exemple.
+#include <QString>
