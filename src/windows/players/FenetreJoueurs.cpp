@@ -12,7 +12,6 @@
 #include "windows/players/NomsJoueurs.h"
 #include "windows/table/FenetreJeu.h"
 
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,24 +37,22 @@ constexpr int kDos = 1, kFacade = 1, kVolumeEffets = 100, kVolumeAnimaux = 50;
 constexpr bool kSousCartes = true, kCartesJouees = false, kSon = true, kAnimaux = true;
 const char* const kCouleurTable = "&c99330000";
 
-// Texts are sized in logical pixels, as every text of the game.
-QFont PoliceTexte(int pixels, bool gras) {
-    QFont police = Dessin::Police(App().PC1, pixels, nullptr);
+// Texts are sized in logical pixels, as every text of the game; "System" is the platform's font.
+QFont Police(const QString& famille, int pixels, bool gras) {
+    QFont police = Dessin::Police(famille, pixels, nullptr);
     police.setPixelSize(pixels);
     police.setBold(gras);
     return police;
 }
 
-QLabel* Etiquette(const QString& nom, const QString& texte, const QRect& ou, int pixels, bool gras,
+// A single-line label in white, centred, on the window's background.
+QLabel* Etiquette(const QString& nom, const QString& texte, const QRect& ou, const QFont& police,
                   QWidget* parent) {
     auto* l = new QLabel(texte, parent);
     l->setObjectName(nom);
     l->setGeometry(ou);
     l->setAlignment(Qt::AlignCenter);
     l->setAutoFillBackground(true);
-    QFont police = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    police.setPixelSize(pixels);
-    police.setBold(gras);
     l->setFont(police);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, Qt::white);
@@ -102,10 +99,11 @@ FenetreJoueurs::FenetreJoueurs()
 }
 
 void FenetreJoueurs::CreateControls() {
+    const QFont titre = Police(QStringLiteral("System"), 16, true);
     mPrenom = Etiquette(QStringLiteral("lPrenom"), Localisation::kPrenom(), QRect(79, 20, 222, 20),
-                        16, true, this);
+                        titre, this);
     mNom = Etiquette(QStringLiteral("lNom"), Localisation::kNomDeFamille(), QRect(313, 20, 220, 20),
-                     16, true, this);
+                     titre, this);
     for (int k = 0; k < kRangees; ++k) {
         const size_t i = static_cast<size_t>(k);
         mIcones[i] = new IconeJoueur(QStringLiteral("cIconJoueur%1").arg(k), k, this);
@@ -114,8 +112,9 @@ void FenetreJoueurs::CreateControls() {
         mPrenoms[i]->setGeometry(Rangee(kPrenom, k));
         mNoms[i] = new ChampNom(QStringLiteral("tfNom%1").arg(k), k, this);
         mNoms[i]->setGeometry(Rangee(kNom, k));
-        mMessages[i] = Etiquette(QStringLiteral("lMessage%1").arg(k), QString(),
-                                 Rangee(kMessage, k), 12, false, this);
+        mMessages[i] =
+            Etiquette(QStringLiteral("lMessage%1").arg(k), QString(), Rangee(kMessage, k),
+                      Police(QStringLiteral("System"), 12, false), this);
         mBoutons[i] = new BoutonRangee(QStringLiteral("cValidationSupprimer%1").arg(k), k, this);
         mBoutons[i]->setGeometry(Rangee(kBouton, k));
         BrancherRangee(k);
@@ -150,10 +149,10 @@ void FenetreJoueurs::BrancherRangee(int k) {
 void FenetreJoueurs::OuvrirControles() {
     for (QLabel* titre : {mPrenom, mNom}) {
         titre->setText(titre->text().toUpper());
-        titre->setFont(PoliceTexte(16, true));
+        titre->setFont(Police(App().PC1, 16, true));
     }
     for (QLabel* message : mMessages)
-        message->setFont(PoliceTexte(12, false));
+        message->setFont(Police(App().PC1, 12, false));
 }
 
 // --- Opening and closing ---------------------------------------------------------------------
@@ -343,6 +342,8 @@ void FenetreJoueurs::DemarrerDecompte(int k) {
 }
 
 void FenetreJoueurs::tDelaisSuppression_Action() {
+    if (mIndexSuppression < 0)
+        return; // no deletion was ever started
     if (mChrono != 0) {
         lMessage(mIndexSuppression)->setText(NomsJoueurs::MessageDecompte(mChrono));
         --mChrono;
