@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // Sound objects that record what the game asked of them, as "S09 joue", "M01 boucle",
@@ -35,6 +36,8 @@ public:
     JournalSons& operator=(const JournalSons&) = delete;
 
     QStringList evenements;
+    // Called after each event is recorded, with that event (a test's probe into the moment).
+    std::function<void(const QString&)> aChaqueEvenement;
 
     // The events that contain the given text ("M0", "S09 joue" ...).
     QStringList Filtrer(const QString& texte) const { return evenements.filter(texte); }
@@ -45,15 +48,16 @@ private:
     class Enregistreur : public Sons::Son {
     public:
         Enregistreur(QString nom, JournalSons* j) : mNom(std::move(nom)), mJ(j) {}
-        void Jouer(bool boucle) override {
-            mJ->evenements << mNom + (boucle ? " boucle" : " joue");
-        }
-        void Stoper() override { mJ->evenements << mNom + " stop"; }
-        void ReglerVolume(int v) override {
-            mJ->evenements << mNom + QStringLiteral(" volume %1").arg(v);
-        }
+        void Jouer(bool boucle) override { Noter(mNom + (boucle ? " boucle" : " joue")); }
+        void Stoper() override { Noter(mNom + " stop"); }
+        void ReglerVolume(int v) override { Noter(mNom + QStringLiteral(" volume %1").arg(v)); }
 
     private:
+        void Noter(const QString& evenement) {
+            mJ->evenements << evenement;
+            if (mJ->aChaqueEvenement)
+                mJ->aChaqueEvenement(evenement);
+        }
         QString mNom;
         JournalSons* mJ;
     };

@@ -89,16 +89,6 @@ private slots:
         delete seconde;
     }
 
-    void theWindowsItemsOnlySignal() {
-        BarMenuJeu bar;
-        for (QAction* a : {bar.MenuJeuJoueurs(), bar.MenuEditionPreferences(),
-                           bar.MenuAideAPropos(), bar.MenuAideCommentJouer()}) {
-            QSignalSpy spy(a, &QAction::triggered);
-            a->trigger();
-            QCOMPARE(spy.count(), 1);
-        }
-    }
-
     void quitEndsTheEventLoop() {
         BarMenuJeu bar;
         QSignalSpy fin(qApp, &QCoreApplication::aboutToQuit);

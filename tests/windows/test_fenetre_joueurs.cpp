@@ -2,7 +2,7 @@
 // created by Return or by its button, deleted by two clicks within the countdown, the names'
 // letters, the initials icon, and what the table gets back when the window closes. Every case
 // runs on a temporary encrypted player database.
-#include "JournalSons.h"
+#include "BancFenetres.h"
 
 #include "core/BaseJoueurs.h"
 #include "core/ConnexionPList.h"
@@ -17,7 +17,6 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <linux/capability.h>
@@ -157,7 +156,6 @@ Q_DECLARE_METATYPE(EtatRangee)
 class TestFenetreJoueurs : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void disposition();
@@ -185,32 +183,22 @@ private:
     FenetreJoueurs& Ouvrir();
     void Fermer();
     EtatRangee Etat(int k) const;
-    std::unique_ptr<QTemporaryDir> mDossier;
-    std::unique_ptr<JournalSons> mSons;
-    std::unique_ptr<FenetreJeu> mJeu;
+    std::unique_ptr<BancFenetres> mBanc;
+    FenetreJeu* mJeu = nullptr;
+    JournalSons* mSons = nullptr;
     FenetreJoueurs* mFenetre = nullptr;
 };
 
-void TestFenetreJoueurs::initTestCase() {
-    qputenv("VALDRIME_DATABASE_KEY", "cle-des-tests");
-}
-
+// Profiles 0 (Ana Bel) and 2 (Cy Dor) are stored; row 1 is the first free one.
 void TestFenetreJoueurs::init() {
-    mDossier = std::make_unique<QTemporaryDir>();
-    QVERIFY(mDossier->isValid());
-    qputenv("VALDRIME_DATA_DIR", mDossier->path().toUtf8());
-    SQLCreerPList(QStringLiteral("Ana"), QStringLiteral("Bel"));
-    mSons = std::make_unique<JournalSons>();
-    mJeu = std::make_unique<FenetreJeu>();
-    mJeu->Event_Open();
+    mBanc = std::make_unique<BancFenetres>();
+    mJeu = &mBanc->Table();
+    mSons = &mBanc->Sons();
 }
 
 void TestFenetreJoueurs::cleanup() {
-    qputenv("VALDRIME_DATABASE_KEY", "cle-des-tests");
-    mJeu.reset(); // the players window goes with its parent
+    mBanc.reset(); // the players window goes with the table
     mFenetre = nullptr;
-    mSons.reset();
-    mDossier.reset();
 }
 
 FenetreJoueurs& TestFenetreJoueurs::Ouvrir() {
@@ -221,7 +209,7 @@ FenetreJoueurs& TestFenetreJoueurs::Ouvrir() {
 
 void TestFenetreJoueurs::Fermer() {
     mFenetre->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    BancFenetres::Liberer();
     mFenetre = nullptr;
 }
 
@@ -267,7 +255,6 @@ void TestFenetreJoueurs::disposition() {
 
 // Before its opening, a window has nine empty editable rows and no countdown.
 void TestFenetreJoueurs::fenetreNeuve() {
-    Stocker(2, QStringLiteral("Cy"), QStringLiteral("Dor"));
     FenetreJoueurs f;
     QCOMPARE(f.chrono(), 0);
     QCOMPARE(f.indexSuppression(), -1);
@@ -285,8 +272,7 @@ void TestFenetreJoueurs::fenetreNeuve() {
 void TestFenetreJoueurs::ordreDuFocus() {
     FenetreJoueurs& f = Ouvrir();
     f.show();
-    f.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
+    BancFenetres::Activer(&f);
     QCOMPARE(QApplication::focusWidget(), f.tfPrenom(1)); // the first free row's, from the opening
     f.tfNom(3)->setFocus();
     QTest::keyClick(f.tfNom(3), Qt::Key_Tab);
@@ -329,22 +315,22 @@ void TestFenetreJoueurs::ouverture_data() {
     QTest::addColumn<QList<int>>("caches");
     QTest::addColumn<QString>("focus");
     const QList<int> aucun;
-    QTest::newRow("profiles 0 and 2") << QStringList{"2 Cy Dor"} << false << -1 << true
-                                      << QList<int>{0, 2} << aucun << "tfPrenom1";
+    QTest::newRow("profiles 0 and 2")
+        << QStringList{} << false << -1 << true << QList<int>{0, 2} << aucun << "tfPrenom1";
     QStringList neuf;
-    for (int k = 1; k < 9; ++k)
+    for (int k : {1, 3, 4, 5, 6, 7, 8})
         neuf << QStringLiteral("%1 P%2 N%2").arg(k).arg(QChar('a' + k));
     QTest::newRow("all nine") << neuf << false << -1 << true
                               << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8} << aucun << "";
     QTest::newRow("numbers outside 0 to 8 skipped")
-        << QStringList{"9 Ed Fox", "-1 Gil Ho"} << false << -1 << true << QList<int>{0} << aucun
+        << QStringList{"9 Ed Fox", "-1 Gil Ho"} << false << -1 << true << QList<int>{0, 2} << aucun
         << "tfPrenom1";
-    QTest::newRow("game in progress for 2") << QStringList{"2 Cy Dor"} << true << 2 << true
-                                            << QList<int>{0, 2} << QList<int>{2} << "tfPrenom1";
-    QTest::newRow("2 only hovered on the panel") << QStringList{"2 Cy Dor"} << false << 2 << true
-                                                 << QList<int>{0, 2} << aucun << "tfPrenom1";
+    QTest::newRow("game in progress for 2")
+        << QStringList{} << true << 2 << true << QList<int>{0, 2} << QList<int>{2} << "tfPrenom1";
+    QTest::newRow("2 only hovered on the panel")
+        << QStringList{} << false << 2 << true << QList<int>{0, 2} << aucun << "tfPrenom1";
     QTest::newRow("main sound off")
-        << QStringList{} << false << -1 << false << QList<int>{0} << aucun << "tfPrenom1";
+        << QStringList{} << false << -1 << false << QList<int>{0, 2} << aucun << "tfPrenom1";
 }
 
 void TestFenetreJoueurs::ouverture() {
@@ -396,8 +382,8 @@ void TestFenetreJoueurs::baseIllisibleALOuverture() {
     QCOMPARE(Focus(f), QStringLiteral("tfPrenom0"));
 }
 
-// Row 1 from each state through one gesture. Row 0 holds the stored profile Ana Bel; row 1 is
-// either stored as Marie Dupont before the opening or typed after it.
+// Row 1 from each state through one gesture: stored as Marie Dupont before the opening, or typed
+// after it. Row 3 is then the first free one.
 void TestFenetreJoueurs::etatsDesRangees_data() {
     QTest::addColumn<bool>("stockee");
     QTest::addColumn<QString>("prenom");
@@ -408,8 +394,8 @@ void TestFenetreJoueurs::etatsDesRangees_data() {
     QTest::addColumn<QStringList>("profils");
     QTest::addColumn<QStringList>("sons");
     QTest::addColumn<QString>("focus");
-    const QStringList ana{"0 Ana Bel"};
-    const QStringList marie{"0 Ana Bel", "1 Marie Dupont"};
+    const QStringList ana{"0 Ana Bel", "2 Cy Dor"};
+    const QStringList marie{"0 Ana Bel", "1 Marie Dupont", "2 Cy Dor"};
     const QStringList effet9{"S09 joue"}, effet10{"S10 joue"}, rien;
     using G = Geste;
     using E = EtatRangee;
@@ -429,10 +415,10 @@ void TestFenetreJoueurs::etatsDesRangees_data() {
     QTest::newRow("complete, Return in the last name saves")
         << false << "mARIE"
         << "dUPONT" << G::RetourNom << E::Enregistree << "iSupprimerOff" << marie << effet10
-        << "tfPrenom2";
+        << "tfPrenom3";
     QTest::newRow("complete, click saves") << false << "mARIE"
                                            << "dUPONT" << G::Clic << E::Enregistree
-                                           << "iSupprimerOff" << marie << effet10 << "tfPrenom2";
+                                           << "iSupprimerOff" << marie << effet10 << "tfPrenom3";
     QTest::newRow("complete, last name erased")
         << false << "Marie"
         << "Dupont" << G::EffacerNom << E::Incomplete << "" << ana << rien << "tfNom1";
@@ -503,19 +489,18 @@ void TestFenetreJoueurs::etatsDesRangees() {
 }
 
 void TestFenetreJoueurs::survolDuBouton() {
-    Stocker(1, QStringLiteral("Marie"), QStringLiteral("Dupont"));
     FenetreJoueurs& f = Ouvrir();
-    Taper(f.tfPrenom(2), QStringLiteral("Cy"));
-    Taper(f.tfNom(2), QStringLiteral("Dor"));
-    Taper(f.tfPrenom(3), QStringLiteral("Ed"));
+    Taper(f.tfPrenom(1), QStringLiteral("Ed"));
+    Taper(f.tfNom(1), QStringLiteral("Fox"));
+    Taper(f.tfPrenom(3), QStringLiteral("Gil"));
     const struct {
         int rangee;
         const char* dessus;
         const char* ailleurs;
         Qt::CursorShape curseur;
     } kCas[] = {
-        {1, "iSupprimerOn", "iSupprimerOff", Qt::PointingHandCursor},
-        {2, "iValiderOn", "iValiderOff", Qt::PointingHandCursor},
+        {2, "iSupprimerOn", "iSupprimerOff", Qt::PointingHandCursor},
+        {1, "iValiderOn", "iValiderOff", Qt::PointingHandCursor},
         {3, "", "", Qt::ArrowCursor},
     };
     for (const auto& c : kCas) {
@@ -592,7 +577,6 @@ void TestFenetreJoueurs::decompte() {
 // The second click deletes the profile the countdown is for, with all its results, whatever
 // button the click comes from; the others keep theirs.
 void TestFenetreJoueurs::deuxiemeClic() {
-    Stocker(2, QStringLiteral("Cy"), QStringLiteral("Dor"));
     Stocker(5, QStringLiteral("Ed"), QStringLiteral("Fox"));
     Utilites::SQLEnregistrerPartie(2, 32, 20);
     Utilites::SQLEnregistrerPartie(2, 12, 33);
@@ -628,7 +612,6 @@ void TestFenetreJoueurs::deuxiemeClic() {
 // The profile of the game in progress keeps its button hidden through another row's countdown,
 // its end and another row's deletion.
 void TestFenetreJoueurs::profilCourant() {
-    Stocker(2, QStringLiteral("Cy"), QStringLiteral("Dor"));
     Stocker(5, QStringLiteral("Ed"), QStringLiteral("Fox"));
     mJeu->Etat().JEC = true;
     mJeu->Etat().IDJ = 2;
@@ -658,7 +641,7 @@ void TestFenetreJoueurs::iconeDesInitiales() {
         return true;
     };
     QVERIFY(uni(f.cIconJoueur(1)->grab().toImage()));
-    QVERIFY(uni(f.cIconJoueur(2)->grab().toImage()));
+    QVERIFY(uni(f.cIconJoueur(3)->grab().toImage()));
     Taper(f.tfNom(1), QStringLiteral("dUPONT"));
     QTest::keyClick(f.tfNom(1), Qt::Key_Return);
     QCOMPARE(Joueur::Initiales(f.tfPrenom(1)->text(), f.tfNom(1)->text()), QStringLiteral("MD"));
@@ -675,7 +658,7 @@ void TestFenetreJoueurs::iconeDesInitiales() {
         for (int x = 0; x < icone.width(); ++x)
             blancs += icone.pixelColor(x, y) == QColor(Qt::white) ? 1 : 0;
     QVERIFY2(blancs > 20, "the initials are drawn in opaque white");
-    QVERIFY(uni(f.cIconJoueur(2)->grab().toImage()));
+    QVERIFY(uni(f.cIconJoueur(3)->grab().toImage()));
 }
 
 // A save or a delete that the database refuses leaves the row exactly as it was, shows no
@@ -689,7 +672,6 @@ void TestFenetreJoueurs::echecsDeLaBase_data() {
 
 void TestFenetreJoueurs::echecsDeLaBase() {
     QFETCH(bool, lectureSeule);
-    Stocker(2, QStringLiteral("Cy"), QStringLiteral("Dor"));
     Utilites::SQLEnregistrerPartie(2, 32, 20);
     FenetreJoueurs& f = Ouvrir();
     Taper(f.tfPrenom(1), QStringLiteral("mARIE"));
@@ -734,32 +716,31 @@ void TestFenetreJoueurs::fermetureRebatitLesTuiles() {
     mJeu->Etat().JEC = true;
     mJeu->Etat().IDJ = 0;
     FenetreJoueurs& f = Ouvrir();
-    Taper(f.tfPrenom(6), QStringLiteral("Cy"));
-    Taper(f.tfNom(6), QStringLiteral("Dor"));
+    Taper(f.tfPrenom(6), QStringLiteral("Ed"));
+    Taper(f.tfNom(6), QStringLiteral("Fox"));
     QTest::keyClick(f.tfNom(6), Qt::Key_Return);
-    QCOMPARE(mJeu->Etat().NTJ, 1);
+    QCOMPARE(mJeu->Etat().NTJ, 2);
     mSons->evenements.clear();
     Fermer();
     const EtatJeu& e = mJeu->Etat();
-    QCOMPARE(e.NTJ, 2);
-    QCOMPARE(e.Session[1]->ID, 6);
-    QCOMPARE(e.Session[1]->Nom(), QStringLiteral("Cy Dor"));
+    QCOMPARE(e.NTJ, 3);
+    QCOMPARE(e.Session[2]->ID, 6);
+    QCOMPARE(e.Session[2]->Nom(), QStringLiteral("Ed Fox"));
     QCOMPARE(mSons->Filtrer(QRegularExpression("^S")), QStringList{"S01 joue"});
 }
 
 // Losing the focus during a countdown closes the window and deletes nothing; the next opening
 // shows the profile with its delete button and no countdown.
 void TestFenetreJoueurs::fermetureDuranteLeDecompte() {
-    Stocker(3, QStringLiteral("Cy"), QStringLiteral("Dor"));
     FenetreJoueurs& f = Ouvrir();
-    Cliquer(f.cValidationSupprimer(3));
+    Cliquer(f.cValidationSupprimer(2));
     Fermer();
-    QVERIFY(Profils().contains("3 Cy Dor"));
+    QVERIFY(Profils().contains("2 Cy Dor"));
     FenetreJoueurs& g = Ouvrir();
-    QCOMPARE(Etat(3), EtatRangee::Enregistree);
-    QCOMPARE(Image(g.cValidationSupprimer(3)), QStringLiteral("iSupprimerOff"));
+    QCOMPARE(Etat(2), EtatRangee::Enregistree);
+    QCOMPARE(Image(g.cValidationSupprimer(2)), QStringLiteral("iSupprimerOff"));
     QVERIFY(Caches(g).isEmpty());
-    QVERIFY(g.lMessage(3)->text().isEmpty());
+    QVERIFY(g.lMessage(2)->text().isEmpty());
 }
 
 QTEST_MAIN(TestFenetreJoueurs)

@@ -1,4 +1,4 @@
-// The about window.
+// The about window, over the panel.
 #include "Vitrine.h"
 
 #include "windows/settings/FenetreAPropos.h"

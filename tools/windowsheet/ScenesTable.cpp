@@ -1,4 +1,5 @@
-// The game table window alone: the panel with a few profiles, and a game under way.
+// The game table window alone: the panel with a few profiles, a game just dealt, and the same
+// game six clashes later.
 #include "Vitrine.h"
 
 std::vector<Scene> ScenesTable() {
@@ -13,6 +14,12 @@ std::vector<Scene> ScenesTable() {
         {"table-game.png",
          [](Vitrine& v) {
              v.MiPartie(0);
+             return v.Photo();
+         }},
+        {"table-mid-game.png",
+         [](Vitrine& v) {
+             v.MiPartie(0);
+             v.Jouer(6);
              return v.Photo();
          }},
     };

@@ -2,13 +2,16 @@
 
 #include "core/App.h"
 #include "core/BaseJoueurs.h"
+#include "core/ConnexionPList.h"
 #include "core/Sons.h"
 #include "core/Utilites.h"
 #include "engine/Moteur.h"
+#include "table/Carte.h"
 #include "table/Table.h"
 #include "windows/commun/FenetreAuxiliaire.h"
 #include "windows/commun/UtilitesFenetres.h"
 #include "windows/table/FenetreJeu.h"
+#include "windows/table/ZoneCommentaires.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -34,10 +37,8 @@ Vitrine::Vitrine() {
     App().Event_Open();
     App().Randomizer.Seed(7);
     SQLCreerPList(QStringLiteral("Guest"), QStringLiteral("Player"));
-    FenetreJeu& j = FenetreJeu::Instance();
-    j.showNormal();
-    j.resize(kTailleTable);
-    Tourner();
+    FenetreJeu::Instance().showNormal();
+    Redimensionner(kTailleTable);
 }
 
 Vitrine::~Vitrine() {
@@ -59,7 +60,18 @@ void Vitrine::AjouterPartie(int noj, int rj, int ro, const QString& dateHeure) {
                                    QDateTime::fromString(dateHeure, "yyyy-MM-dd HH:mm:ss"));
 }
 
+void Vitrine::Redimensionner(const QSize& taille) {
+    Table().resize(taille);
+    Tourner();
+}
+
+void Vitrine::OublierParties() {
+    if (auto connexion = BaseJoueurs::Connexion::Ouvrir())
+        connexion->Executer("DELETE FROM Statistiques");
+}
+
 void Vitrine::Panneau() {
+    Redimensionner(kTailleTable);
     EtatJeu& e = Table().Etat();
     Table().tDelaisActionJeu().SetMode(Minuterie::Mode::Off);
     Table().tAnimations().SetMode(Minuterie::Mode::Off);
@@ -68,6 +80,8 @@ void Vitrine::Panneau() {
     e.IDJ = -1;
     Table().InitialiserInterfaceSessions();
     Table().SQLCreerSessions();
+    Table().ViderCommentaires();
+    Moteur::Commenter(Salutation::DeLHeure(15));
     Tourner();
 }
 
@@ -85,9 +99,33 @@ void Vitrine::MiPartie(int noj) {
     Tourner();
 }
 
+void Vitrine::Jouer(int levees) {
+    EtatJeu& e = Table().Etat();
+    const int round = e.NR;
+    const int cible = e.CT + levees;
+    const auto tour = [&] { return e.JEC && !e.CJV; };
+    for (int i = 0; i < 500 && e.JEC && e.NR == round && (e.CT < cible || !tour()); ++i) {
+        if (tour()) {
+            int k = 0;
+            while (k < 16 &&
+                   !(e.CarteJoueur[k] && e.CarteJoueur[k]->Visible && e.CarteJoueur[k]->Disponible))
+                ++k;
+            Moteur::cJeu_MouseDown(k < 16 ? k : -1);
+        } else if (Table().tDelaisActionJeu().GetMode() != Minuterie::Mode::Off) {
+            Moteur::tDelaisActionJeu_Action();
+        } else {
+            break;
+        }
+        Tourner();
+    }
+}
+
 void Vitrine::Tourner() {
-    for (int i = 0; i < 500 && Table().tAnimations().GetMode() != Minuterie::Mode::Off; ++i)
+    // Each tick painted, as on screen: the texts fade as they are drawn.
+    for (int i = 0; i < 500 && Table().tAnimations().GetMode() != Minuterie::Mode::Off; ++i) {
         Table::tAnimations_Action();
+        QApplication::processEvents();
+    }
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
 }

@@ -7,9 +7,10 @@ class QAction;
 class QMenu;
 
 // The game's one menu bar: Game, Edit and Help. The game table window installs it as its own
-// menu bar and connects the triggered() signals of the items whose actions are its own
-// (players, preferences, about, how to play). Quit quits; the Edit items act on the text
-// field that has the focus.
+// menu bar and, finding them by name, connects the triggered() signals of four items to its
+// commands: MenuAideAPropos, MenuJeuJoueurs, MenuAideCommentJouer and MenuEditionPreferences.
+// The bar itself connects the others: Quit quits; the Edit items act on the text field that
+// has the focus.
 class BarMenuJeu : public QMenuBar {
     Q_OBJECT
 public:

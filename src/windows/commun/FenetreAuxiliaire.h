@@ -10,8 +10,9 @@ class FenetreJeu;
 // about) share: a fixed-size window over the game table window, without close, minimise or
 // maximise buttons, tinted with the table colour; it silences the table when it opens, plays its
 // own music, closes itself when it loses the focus and hands the sound back to the table when it
-// closes. Each window gives its own list of opening steps as a Modele and adds its own steps
-// through the three hooks; nothing here pauses the game, whose timers keep running behind it.
+// closes. One is open at a time. Each window gives its own list of opening steps as a Modele and
+// adds its own steps through the three hooks; nothing here pauses the game, whose timers keep
+// running behind it.
 class FenetreAuxiliaire : public QWidget {
     Q_OBJECT
 public:
@@ -28,8 +29,10 @@ public:
         bool stoperEffets; // the opening also stops the effects
     };
 
-    // The window's opening, once, right after it is built: the background, the window's own
-    // loading, the table silenced, the window's music, then its last opening steps.
+    // The window's opening, once, right after it is built: any other auxiliary window still open
+    // closes first (its close gives the sound back before this window takes it), then the
+    // background, the window's own loading, the table silenced, the window's music and its last
+    // opening steps.
     void Event_Open();
     // Focus loss: the window closes, unless the focus went to a pop-up menu, a tooltip or a
     // question box of its own, or comes back before the event loop turns.
@@ -62,6 +65,7 @@ protected:
 
 private:
     bool FocusChezSoi() const;
+    void FermerLesAutres();
 
     Modele mModele;
     bool mFermee = false;

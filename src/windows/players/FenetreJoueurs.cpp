@@ -9,6 +9,7 @@
 #include "core/Sons.h"
 #include "table/Dessin.h"
 #include "table/Joueur.h"
+#include "windows/commun/Apparence.h"
 #include "windows/players/NomsJoueurs.h"
 #include "windows/table/FenetreJeu.h"
 
@@ -37,10 +38,8 @@ constexpr int kDos = 1, kFacade = 1, kVolumeEffets = 100, kVolumeAnimaux = 50;
 constexpr bool kSousCartes = true, kCartesJouees = false, kSon = true, kAnimaux = true;
 const char* const kCouleurTable = "&c99330000";
 
-// Texts are sized in logical pixels, as every text of the game; "System" is the platform's font.
-QFont Police(const QString& famille, int pixels, bool gras) {
-    QFont police = Dessin::Police(famille, pixels, nullptr);
-    police.setPixelSize(pixels);
+QFont Police(const QString& famille, int taille, bool gras) {
+    QFont police = Apparence::Police(famille, taille);
     police.setBold(gras);
     return police;
 }

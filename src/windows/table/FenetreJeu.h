@@ -15,13 +15,15 @@ class ZoneCommentaires;
 // The game table window: the program's main window. It owns the game-table state, the three
 // timers and the controls (the table canvas, the round badge, the comment area and the side
 // button bar), shows the player-selection panel between games and loads the chosen profile's
-// settings onto the table when a game starts. The table objects, the rules engine and the
-// computer opponent reach it only through JeuHote.
+// settings onto the table when a game starts. Its side bar and its menu commands open the
+// auxiliary windows, which stand over it and reach it directly; the table objects, the rules
+// engine and the computer opponent reach it only through JeuHote.
 class FenetreJeu : public QMainWindow, public JeuHote {
     Q_OBJECT
 public:
-    // Builds the window: state defaults, window properties, the controls and their open
-    // handlers (the comment area's greeting). Installs itself as the game table.
+    // Builds the window: state defaults, window properties (the menu bar), the controls, the
+    // side bar's clicks and the menu commands, then the controls' open handlers (the comment
+    // area's greeting). Installs itself as the game table.
     FenetreJeu();
     ~FenetreJeu() override;
 
@@ -93,7 +95,9 @@ public:
     bool cLivre_MouseDown();
     bool cAPropos_MouseDown();
 
-    // The menu commands that are the window's own; each counts as handled.
+    // The four menu commands, connected to their items of the menu bar when the window is
+    // built; each counts as handled, also the preferences one that opens nothing without a
+    // chosen profile.
     bool _MenuAideAPropos_Action(); // the about window, modal within this window
     bool _MenuJeuJoueurs_Action();
     bool _MenuAideCommentJouer_Action();

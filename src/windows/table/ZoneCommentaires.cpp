@@ -2,33 +2,16 @@
 
 #include "core/App.h"
 #include "core/Localisation.h"
-#include "table/Dessin.h"
+#include "windows/commun/Apparence.h"
 
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTime>
 
 namespace {
+// 18 points taken as logical pixels, as every text size of the table: the comment lines keep
+// their length on every screen, and a clash line fits on one line.
 constexpr int kTaillePolice = 18;
-
-// The text font at 18 points taken as logical pixels, as every text size of the table: the
-// comment lines keep their length on every screen, and a clash line fits on one line.
-QFont PoliceCommentaires(const QString& famille) {
-    // Taken from the table's fonts for their reading of "System" as the platform's own font.
-    QFont police = Dessin::Police(famille, kTaillePolice, nullptr);
-    police.setPixelSize(kTaillePolice);
-    return police;
-}
-
-// A slim, quiet scroll bar: a default one would be a bright grey slab beside the table colour.
-const char* const kStyleBarre = R"(
-QScrollBar:vertical { background: transparent; width: 10px; margin: 2px 0 2px 0; }
-QScrollBar::handle:vertical { background: rgba(255, 255, 255, 70); border-radius: 4px;
-                              min-height: 32px; margin: 0 2px 0 2px; }
-QScrollBar::handle:vertical:hover { background: rgba(255, 255, 255, 120); }
-QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
-QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }
-)";
 } // namespace
 
 ZoneCommentaires::ZoneCommentaires(QWidget* parent) : QPlainTextEdit(parent) {
@@ -41,7 +24,7 @@ ZoneCommentaires::ZoneCommentaires(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setContextMenuPolicy(Qt::NoContextMenu);
     setUndoRedoEnabled(false);
-    verticalScrollBar()->setStyleSheet(QString::fromLatin1(kStyleBarre));
+    Apparence::AmincirBarre(*this);
     QFont police = font();
     police.setPixelSize(kTaillePolice);
     setFont(police);
@@ -60,17 +43,7 @@ void ZoneCommentaires::Vider() {
 }
 
 void ZoneCommentaires::DefinirCouleurFond(const QColor& couleur) {
-    QPalette p = palette();
-    for (auto groupe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(groupe, QPalette::Base, couleur);
-        p.setColor(groupe, QPalette::Window, couleur);
-        p.setColor(groupe, QPalette::Text, Qt::white);
-        p.setColor(groupe, QPalette::HighlightedText, Qt::white);
-    }
-    p.setColor(QPalette::Active, QPalette::Highlight, couleur.darker(160));
-    // The selection is hidden while the window is not the active one.
-    p.setColor(QPalette::Inactive, QPalette::Highlight, couleur);
-    setPalette(p);
+    Apparence::ColorerZoneTexte(*this, couleur);
 }
 
 QColor ZoneCommentaires::CouleurFond() const {
@@ -78,7 +51,7 @@ QColor ZoneCommentaires::CouleurFond() const {
 }
 
 void ZoneCommentaires::taCommentaires_Open() {
-    setFont(PoliceCommentaires(App().PC1));
+    setFont(Apparence::Police(App().PC1, kTaillePolice));
 }
 
 namespace Salutation {

@@ -1,0 +1,200 @@
+// Medians of opening each auxiliary window from a click on its side-bar button to its first
+// painted frame, over a game just dealt in a 1280 x 800 table window: the first opening of the
+// run (each measure in a fresh process, as the player meets it after start-up) and an opening
+// after the window was closed. The floor beside them is a bare window of the same size shown
+// over the table and painted: what the window system's part costs. Silent sounds. Headless:
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_ouverture
+
+#include "Mediane.h"
+#include "core/App.h"
+#include "core/BaseJoueurs.h"
+#include "core/Sons.h"
+#include "engine/Moteur.h"
+#include "windows/commun/FenetreAuxiliaire.h"
+#include "windows/table/FenetreJeu.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using Horloge = std::chrono::steady_clock;
+
+constexpr int kPremieres = 9;    // fresh processes per window
+constexpr int kApresFermer = 30; // openings after a close, per window
+
+struct Genre {
+    const char* nom;
+    GeometrieJeu::Bouton bouton;
+};
+
+const Genre kGenres[] = {
+    {"players", GeometrieJeu::kJoueurs},   {"statistics", GeometrieJeu::kStatistiques},
+    {"top players", GeometrieJeu::kTop},   {"preferences", GeometrieJeu::kPreferences},
+    {"how to play", GeometrieJeu::kLivre}, {"about", GeometrieJeu::kAPropos},
+};
+
+class Muet : public Sons::Son {
+public:
+    void Jouer(bool) override {}
+    void Stoper() override {}
+    void ReglerVolume(int) override {}
+};
+
+// Notes the first paint of any window but the table's.
+class Guetteur : public QObject {
+public:
+    explicit Guetteur(QWidget* table) : mTable(table) { qApp->installEventFilter(this); }
+    bool peint = false;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            auto* w = qobject_cast<QWidget*>(objet);
+            if (w && w->window() != mTable)
+                peint = true;
+        }
+        return false;
+    }
+
+private:
+    QWidget* mTable;
+};
+
+// The player's table: a game dealt for profile 0 (the preferences open only during a game), its
+// timers stopped so that nothing but the opening runs, painted once.
+struct Scene {
+    QTemporaryDir dossier;
+    std::unique_ptr<FenetreJeu> table;
+
+    Scene() {
+        qputenv("VALDRIME_DATA_DIR", dossier.path().toUtf8());
+        if (qEnvironmentVariableIsEmpty("VALDRIME_DATABASE_KEY"))
+            qputenv("VALDRIME_DATABASE_KEY", "banc");
+        Sons::InstallerFabrique([](const QString&) { return std::make_unique<Muet>(); });
+        App().Event_Open();
+        SQLCreerPList(QStringLiteral("Ana"), QStringLiteral("Bel"));
+        table = std::make_unique<FenetreJeu>();
+        table->Event_Open();
+        table->showNormal();
+        table->resize(1280, 800);
+        table->Etat().IDJ = 0;
+        Moteur::DemarrerJeu();
+        table->tAnimations().SetMode(Minuterie::Mode::Off);
+        table->tDelaisActionJeu().SetMode(Minuterie::Mode::Off);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+    ~Scene() {
+        table.reset();
+        Sons::Liberer();
+    }
+};
+
+// Milliseconds from `ouvrir` to the end of the event-loop pass that painted the new window.
+double Mesurer(QWidget* table, const std::function<void()>& ouvrir) {
+    Guetteur guetteur(table);
+    const auto debut = Horloge::now();
+    ouvrir();
+    while (!guetteur.peint)
+        QCoreApplication::processEvents();
+    const auto fin = Horloge::now();
+    return std::chrono::duration<double, std::milli>(fin - debut).count();
+}
+
+void Cliquer(QWidget* bouton) {
+    const QPointF p(bouton->width() / 2.0, bouton->height() / 2.0);
+    const QPointF global = bouton->mapToGlobal(p);
+    QMouseEvent appui(QEvent::MouseButtonPress, p, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent relache(QEvent::MouseButtonRelease, p, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(bouton, &appui);
+    QCoreApplication::sendEvent(bouton, &relache);
+}
+
+// Closes every window over the table and lets it go, as the event loop does.
+void FermerTout(FenetreJeu& table) {
+    for (QWidget* w : table.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isWindow())
+            w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// One opening of window `k` (the bare window when k is the count of windows).
+double Ouvrir(FenetreJeu& table, int k) {
+    if (k < int(std::size(kGenres)))
+        return Mesurer(&table, [&] { Cliquer(table.Boutons().Bouton(kGenres[k].bouton)); });
+    return Mesurer(&table, [&] {
+        auto* nue = new QWidget(&table, Qt::Window);
+        nue->setAttribute(Qt::WA_DeleteOnClose);
+        nue->setFixedSize(800, 600);
+        nue->setAutoFillBackground(true);
+        nue->show();
+    });
+}
+
+// The first opening of window k in this process, printed for the parent process.
+int Premiere(int k) {
+    Scene scene;
+    std::printf("%.3f\n", Ouvrir(*scene.table, k));
+    return 0;
+}
+
+double MedianePremieres(const QString& programme, int k) {
+    std::vector<double> durees;
+    for (int i = 0; i < kPremieres; ++i) {
+        QProcess p;
+        p.start(programme, {QStringLiteral("--premiere"), QString::number(k)});
+        p.waitForFinished(60000);
+        bool ok = false;
+        const double ms = QString::fromLatin1(p.readAllStandardOutput()).trimmed().toDouble(&ok);
+        if (ok)
+            durees.push_back(ms);
+    }
+    return Mediane(durees);
+}
+
+double MedianeApresFermer(FenetreJeu& table, int k) {
+    Ouvrir(table, k); // the first one, not counted
+    std::vector<double> durees;
+    for (int i = 0; i < kApresFermer; ++i) {
+        FermerTout(table);
+        durees.push_back(Ouvrir(table, k));
+    }
+    FermerTout(table);
+    return Mediane(durees);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 3 && arguments[1] == QLatin1String("--premiere"))
+        return Premiere(arguments[2].toInt());
+
+    Scene scene;
+    const int nues = int(std::size(kGenres));
+    std::printf("opening a window from a click to its first painted frame, over a game (ms, "
+                "median; first: %d fresh runs, after a close: %d openings)\n",
+                kPremieres, kApresFermer);
+    std::printf("  %-22s %8s %14s\n", "window", "first", "after a close");
+    for (int k = 0; k <= nues; ++k) {
+        const char* nom = k < nues ? kGenres[k].nom : "floor: a bare window";
+        std::printf("  %-22s %8.2f %14.2f\n", nom,
+                    MedianePremieres(QCoreApplication::applicationFilePath(), k),
+                    MedianeApresFermer(*scene.table, k));
+        std::fflush(stdout);
+    }
+    std::printf("  target: at most 30 ms\n");
+    return 0;
+}
