@@ -1,6 +1,7 @@
 #include "core/BaseJoueurs.h"
 
 #include "core/ConnexionPList.h"
+#include "core/CreationPList.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cstdio>
 #include <limits>
 
 using BaseJoueurs::Connexion;
@@ -105,16 +107,6 @@ bool InsererJoueur(Connexion& connexion, const Utilites::LigneSessions& l) {
     return r.Terminer() && sqlite3_changes(connexion.Base()) == 1;
 }
 
-// Runs the steps in one transaction: all of them are kept, or none.
-template <class F> bool EnTransaction(Connexion& connexion, F etapes) {
-    if (!connexion.Executer("BEGIN IMMEDIATE"))
-        return false;
-    if (etapes() && connexion.Executer("COMMIT"))
-        return true;
-    connexion.Executer("ROLLBACK");
-    return false;
-}
-
 Utilites::LigneSessions NouveauProfil(int noj, const QString& prenom, const QString& nom) {
     Utilites::LigneSessions l;
     l.NOJ = noj;
@@ -130,6 +122,11 @@ Utilites::LigneSessions NouveauProfil(int noj, const QString& prenom, const QStr
     l.VES = 100;
     l.VA = 50;
     return l;
+}
+
+// One line on stderr, for a database the game starts without.
+void Signaler(const QString& ligne) {
+    std::fprintf(stderr, "%s\n", ligne.toLocal8Bit().constData());
 }
 
 bool CreerDossier(const QString& dossier) {
@@ -162,23 +159,39 @@ std::optional<std::vector<Utilites::LigneStatistiques>> LireStatistiques(const c
 
 void SQLCreerPList(const QString& prenom, const QString& nom) {
     const QString dossier = BaseJoueurs::Dossier();
-    if (dossier.isEmpty() || !CreerDossier(dossier))
+    if (dossier.isEmpty()) {
+        Signaler("valdrime: the user has no application-data folder; the player database is not "
+                 "used");
         return;
-    const QString chemin = BaseJoueurs::Fichier();
-    const QFileInfo info(chemin);
-    if (info.exists() || info.isSymLink())
-        return; // never inspected, repaired or replaced
-    bool entier = false;
-    if (auto connexion = Connexion::Creer(chemin)) {
-        entier = EnTransaction(*connexion, [&] {
-            return connexion->Executer(kCreerSessions) && connexion->Executer(kCreerStatistiques) &&
-                   InsererJoueur(*connexion, NouveauProfil(0, prenom, nom));
-        });
     }
-    if (!entier && QFileInfo(chemin).isFile() && !QFileInfo(chemin).isSymLink()) {
-        // Only a file this routine made gets here: a half-made database is never left.
-        QFile::remove(chemin);
-        QFile::remove(chemin + QStringLiteral("-journal"));
+    if (!BaseJoueurs::CleInstallee()) // which says so itself
+        return;
+    if (!CreerDossier(dossier)) {
+        Signaler(QStringLiteral("valdrime: the folder %1 cannot be made; the player database is "
+                                "not used")
+                     .arg(dossier));
+        return;
+    }
+    const QString chemin = BaseJoueurs::Fichier();
+    QString raison;
+    const auto remplir = [&](Connexion& connexion) {
+        return connexion.Executer(kCreerSessions) && connexion.Executer(kCreerStatistiques) &&
+               InsererJoueur(connexion, NouveauProfil(0, prenom, nom));
+    };
+    switch (BaseJoueurs::CreerSiAbsent(chemin, remplir, &raison)) {
+    case BaseJoueurs::IssueCreation::Cree:
+        return;
+    case BaseJoueurs::IssueCreation::Echec:
+        Signaler(QStringLiteral("valdrime: the player database %1 cannot be created: %2")
+                     .arg(chemin, raison));
+        return;
+    case BaseJoueurs::IssueCreation::Existant:
+        raison = BaseJoueurs::RaisonInutilisable();
+        if (!raison.isEmpty())
+            Signaler(QStringLiteral("valdrime: the player database %1 cannot be used: %2; it is "
+                                    "left as it is")
+                         .arg(chemin, raison));
+        return;
     }
 }
 
@@ -210,38 +223,43 @@ bool EstColonneReglage(const QString& colonne) {
     return TrouverColonne(colonne) != nullptr;
 }
 
-void SQLEnregistrerJoueur(int NOJ, const QString& PJ, const QString& NJ, int CND, int CNF, bool CSV,
+bool SQLEnregistrerJoueur(int NOJ, const QString& PJ, const QString& NJ, int CND, int CNF, bool CSV,
                           bool ECJ, const QString& FEC, bool SP, bool SA, int VES, int VA) {
     auto connexion = Connexion::Ouvrir();
     if (!connexion)
-        return;
+        return false;
     const LigneSessions l{NOJ, PJ, NJ, CND, CNF, CSV, ECJ, FEC, SP, SA, VES, VA};
-    InsererJoueur(*connexion, l);
+    return InsererJoueur(*connexion, l); // a single statement, committed when it completes
 }
 
-void SQLSupprimerJoueur(int noj) {
+bool SQLSupprimerJoueur(int noj) {
     auto connexion = Connexion::Ouvrir();
     if (!connexion)
-        return;
-    EnTransaction(*connexion, [&] {
+        return false;
+    int profils = 0;
+    const bool fait = connexion->EnTransaction([&] {
         Requete sessions(*connexion, "DELETE FROM Sessions WHERE NOJ = ?1");
+        if (!sessions.Lier(1, noj).Terminer())
+            return false;
+        profils = sqlite3_changes(connexion->Base());
         Requete statistiques(*connexion, "DELETE FROM Statistiques WHERE NOJ = ?1");
-        return sessions.Lier(1, noj).Terminer() && statistiques.Lier(1, noj).Terminer();
+        return statistiques.Lier(1, noj).Terminer();
     });
+    return fait && profils > 0; // games left without their profile go too, but report nothing
 }
 
-void SQLEnregistrerPList(int noj, const QString& colonne, const QVariant& valeur) {
+bool SQLEnregistrerPList(int noj, const QString& colonne, const QVariant& valeur) {
     const Colonne* c = TrouverColonne(colonne);
     if (!c)
-        return;
+        return false;
     const int type = valeur.typeId();
     const bool entier = type == QMetaType::Int || type == QMetaType::UInt ||
                         type == QMetaType::LongLong || type == QMetaType::ULongLong;
     if (type != QMetaType::Bool && type != QMetaType::QString && !entier)
-        return;
+        return false;
     auto connexion = Connexion::Ouvrir();
     if (!connexion)
-        return;
+        return false;
     Requete r(*connexion, c->ecrire);
     if (type == QMetaType::Bool)
         r.Lier(1, valeur.toBool() ? QStringLiteral("True") : QStringLiteral("False"));
@@ -249,7 +267,7 @@ void SQLEnregistrerPList(int noj, const QString& colonne, const QVariant& valeur
         r.Lier(1, valeur.toLongLong());
     else
         r.Lier(1, valeur.toString());
-    r.Lier(2, noj).Terminer();
+    return r.Lier(2, noj).Terminer() && sqlite3_changes(connexion->Base()) > 0;
 }
 
 QString SQLLireChainePList(int noj, const QString& colonne) {
@@ -264,13 +282,13 @@ bool SQLLireBooleenPList(int noj, const QString& colonne) {
     return LireReglage(noj, colonne, false, [](const Requete& r) { return LireBooleen(r, 0); });
 }
 
-void SQLEnregistrerPartie(int noj, int rj, int ro, const QDateTime& fin) {
+bool SQLEnregistrerPartie(int noj, int rj, int ro, const QDateTime& fin) {
     auto connexion = Connexion::Ouvrir();
     if (!connexion)
-        return;
+        return false;
     Requete r(*connexion, "INSERT INTO Statistiques (NOJ, RJ, RO, DH) VALUES (?1, ?2, ?3, ?4)");
     r.Lier(1, noj).Lier(2, rj).Lier(3, ro);
-    r.Lier(4, fin.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))).Terminer();
+    return r.Lier(4, fin.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))).Terminer();
 }
 
 std::optional<std::vector<LigneSessions>> SQLLireSessions() {

@@ -9,12 +9,14 @@
 
 // The player database: the encrypted file "PList" in the application folder, with the
 // profiles (table Sessions) and the recorded games (table Statistiques). Every routine opens
-// a connection of its own and closes it before it returns. None reports a failure: a writer
-// that cannot write changes nothing, a reader that cannot read gives "", 0 or false.
+// a connection of its own and closes it before it returns. A writer that cannot write changes
+// nothing and returns false; a reader that cannot read gives "", 0 or false.
 
-// Creates the application folder if needed, then, when the file is missing, the file with
-// both tables and profile 0 with the names given. An existing file is never touched; a file
-// that could not be made whole is removed again.
+// Run at start-up: creates the application folder if needed, then, when the file is missing,
+// the file with both tables and profile 0 with the names given (whole, or not at all; see
+// CreationPList.h). An existing file is never touched: when it cannot be used (another key,
+// not a database, cut short, damaged) one line on stderr names it and says why, and the game
+// goes on without it, as it does when the file cannot be made.
 void SQLCreerPList(const QString& prenom, const QString& nom);
 
 namespace Utilites {
@@ -24,17 +26,21 @@ namespace Utilites {
 QString NomApp();
 QString NomApp(const QString& nomAffiche);
 
+// The writers return true only when the change is committed: the row stored, deleted or
+// updated. False when the database cannot be opened or written, or there was nothing to
+// change (no profile of that number, or a refused value).
+
 // Inserts one profile row. Refused when a row of that player number exists already.
-void SQLEnregistrerJoueur(int NOJ, const QString& PJ, const QString& NJ, int CND, int CNF, bool CSV,
+bool SQLEnregistrerJoueur(int NOJ, const QString& PJ, const QString& NJ, int CND, int CNF, bool CSV,
                           bool ECJ, const QString& FEC, bool SP, bool SA, int VES, int VA);
 
 // Deletes the profile's row and all its recorded games, both or neither.
-void SQLSupprimerJoueur(int noj);
+bool SQLSupprimerJoueur(int noj);
 
 // Writes one setting of the profile. The column must be one of the nine settings (CND CNF
 // CSV ECJ FEC SP SA VES VA); the value a text, a yes/no value (stored as 'True'/'False') or
 // an integer. Anything else is refused.
-void SQLEnregistrerPList(int noj, const QString& colonne, const QVariant& valeur);
+bool SQLEnregistrerPList(int noj, const QString& colonne, const QVariant& valeur);
 
 // One setting of the profile when exactly one row has that number, else "", 0 or false. A
 // yes/no value reads the same stored as 'True'/'False' (any case), '1'/'0' or 1/0.
@@ -47,7 +53,7 @@ bool EstColonneReglage(const QString& colonne);
 
 // Records a finished game: the player's and the computer's whole points and the local time
 // the game ended, written as "yyyy-MM-dd HH:mm:ss".
-void SQLEnregistrerPartie(int noj, int rj, int ro,
+bool SQLEnregistrerPartie(int noj, int rj, int ro,
                           const QDateTime& fin = QDateTime::currentDateTime());
 
 struct LigneSessions {

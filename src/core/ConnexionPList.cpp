@@ -14,8 +14,12 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <unistd.h>
 
 // The file is SQLCipher 3's default format (AES-256-CBC, 1024-byte pages, HMAC-SHA1 per page,
@@ -28,6 +32,11 @@ namespace BaseJoueurs {
 
 namespace {
 
+void Dire(QString* raison, const QString& texte) {
+    if (raison)
+        *raison = texte;
+}
+
 constexpr int kSel = 16;
 constexpr int kIterations = 64000;
 constexpr int kCle = 32;
@@ -35,45 +44,76 @@ constexpr int kAttenteVerrou = 2000; // ms a held lock is waited for before a wr
 
 QByteArray Passe() {
     const QString cle = Installation::CleBase();
-    if (cle.isEmpty()) {
-        static bool dit = false;
-        if (!dit) {
-            dit = true;
-            std::fputs("valdrime: no database key is set (DatabaseKey in Resources/valdrime.conf "
-                       "or VALDRIME_DATABASE_KEY); the player database is not used\n",
-                       stderr);
-        }
-    }
+    static std::atomic<bool> dit{false};
+    if (cle.isEmpty() && !dit.exchange(true))
+        std::fputs("valdrime: no database key is set (DatabaseKey in Resources/valdrime.conf "
+                   "or VALDRIME_DATABASE_KEY); the player database is not used\n",
+                   stderr);
     return cle.toUtf8();
 }
 
+// The one derivation of a passphrase and salt, kept for the run. Safe from any thread; two
+// threads asking for the same key at once may both derive it.
 QByteArray CleDerivee(const QByteArray& passe, const QByteArray& sel) {
+    static std::mutex verrou;
     static QHash<QByteArray, QByteArray> memoire;
     const QByteArray qui = QCryptographicHash::hash(passe + sel, QCryptographicHash::Sha256);
-    auto trouve = memoire.constFind(qui);
-    if (trouve != memoire.constEnd())
-        return *trouve;
+    {
+        const std::lock_guard<std::mutex> garde(verrou);
+        auto trouve = memoire.constFind(qui);
+        if (trouve != memoire.constEnd())
+            return *trouve;
+    }
     const QByteArray cle = Pbkdf2Sha1(passe, sel, kIterations, kCle);
+    const std::lock_guard<std::mutex> garde(verrou);
     memoire.insert(qui, cle);
     return cle;
 }
 
-QByteArray LireSel(const QString& chemin) {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray sel = f.read(kSel);
-    return sel.size() == kSel ? sel : QByteArray();
+std::mutex gVerrouSonde;
+std::function<bool(EtapeCreation)> gSonde;
+
+QString Systeme(int erreur) {
+    return QString::fromLocal8Bit(std::strerror(erreur)).toLower();
 }
 
-bool Sonder(sqlite3* base) {
+// The salt at the start of the file, or "" with the reason when there is none to read.
+QByteArray LireSel(const QString& chemin, QString* raison) {
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly)) {
+        Dire(raison, QStringLiteral("it cannot be read (%1)").arg(f.errorString().toLower()));
+        return {};
+    }
+    const QByteArray sel = f.read(kSel);
+    if (sel.size() != kSel) {
+        Dire(raison, QStringLiteral("it is too short to be a database (%1 bytes)").arg(f.size()));
+        return {};
+    }
+    if (sel == QByteArray("SQLite format 3\0", kSel)) {
+        Dire(raison, QStringLiteral("it is an unencrypted SQLite file"));
+        return {};
+    }
+    return sel;
+}
+
+// Reads the schema, which a wrong key or a file that is not a database cannot do.
+bool Sonder(sqlite3* base, QString* raison) {
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(base, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr) !=
-        SQLITE_OK)
-        return false;
-    const bool lu = sqlite3_step(stmt) == SQLITE_ROW;
+    int rc = sqlite3_prepare_v2(base, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(stmt);
     sqlite3_finalize(stmt);
-    return lu;
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_NOTADB)
+        Dire(raison, QStringLiteral("it is not a database, or was made with another key"));
+    else if (rc == SQLITE_CORRUPT)
+        Dire(raison, QStringLiteral("it is damaged (%1)").arg(sqlite3_errmsg(base)));
+    else if (rc == SQLITE_BUSY)
+        Dire(raison, QStringLiteral("it is locked by another program"));
+    else
+        Dire(raison, QStringLiteral("it cannot be read (%1)").arg(sqlite3_errmsg(base)));
+    return false;
 }
 
 } // namespace
@@ -116,36 +156,81 @@ QByteArray Pbkdf2Sha1(const QByteArray& passe, const QByteArray& sel, int iterat
     return sortie.left(longueur);
 }
 
-std::unique_ptr<Connexion> Connexion::Ouvrir() {
-    const QString chemin = Fichier();
-    if (chemin.isEmpty() || !QFileInfo(chemin).isFile())
-        return nullptr;
-    const QByteArray sel = LireSel(chemin);
-    if (sel.isEmpty()) // shorter than a salt: truncated or not ours
-        return nullptr;
-    return Connecter(chemin, sel, false);
+bool CleInstallee() {
+    return !Passe().isEmpty();
 }
 
-std::unique_ptr<Connexion> Connexion::Creer(const QString& chemin) {
+void SurEtapeCreation(std::function<bool(EtapeCreation)> sonde) {
+    const std::lock_guard<std::mutex> garde(gVerrouSonde);
+    gSonde = std::move(sonde);
+}
+
+bool EtapeFranchie(EtapeCreation etape) {
+    std::function<bool(EtapeCreation)> sonde;
+    {
+        const std::lock_guard<std::mutex> garde(gVerrouSonde);
+        sonde = gSonde;
+    }
+    return !sonde || sonde(etape);
+}
+
+std::unique_ptr<Connexion> Connexion::Ouvrir(QString* raison) {
+    const QString chemin = Fichier();
+    if (chemin.isEmpty()) {
+        Dire(raison, QStringLiteral("the user has no application-data folder"));
+        return nullptr;
+    }
+    const QFileInfo info(chemin);
+    if (!info.exists()) {
+        Dire(raison, info.isSymLink() ? QStringLiteral("it is a link that leads nowhere")
+                                      : QStringLiteral("it does not exist"));
+        return nullptr;
+    }
+    if (!info.isFile()) {
+        Dire(raison, QStringLiteral("it is not a regular file"));
+        return nullptr;
+    }
+    const QByteArray sel = LireSel(chemin, raison);
+    if (sel.isEmpty())
+        return nullptr;
+    return Connecter(chemin, sel, false, raison);
+}
+
+std::unique_ptr<Connexion> Connexion::Creer(const QString& chemin, QString* raison) {
+    const QByteArray passe = Passe();
+    if (passe.isEmpty()) {
+        Dire(raison, QStringLiteral("no database key is set"));
+        return nullptr;
+    }
+    QByteArray sel(kSel, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(sel.data()), kSel / 4);
+    CleDerivee(passe, sel); // the slow part, before any file exists
     // Created empty and private first, so the file never exists with looser rights.
     const QByteArray local = QFile::encodeName(chemin);
     const int fd = ::open(local.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
+    if (fd < 0) {
+        Dire(raison, QStringLiteral("its folder cannot be written (%1)").arg(Systeme(errno)));
         return nullptr;
+    }
     ::close(fd);
-    QByteArray sel(kSel, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(sel.data()), kSel / 4);
-    return Connecter(chemin, sel, true);
+    if (!EtapeFranchie(EtapeCreation::Fichier)) {
+        Dire(raison, QStringLiteral("the creation was stopped"));
+        return nullptr;
+    }
+    return Connecter(chemin, sel, true, raison);
 }
 
 std::unique_ptr<Connexion> Connexion::Connecter(const QString& chemin, const QByteArray& sel,
-                                                bool nouveau) {
+                                                bool nouveau, QString* raison) {
     QByteArray passe = Passe();
-    if (passe.isEmpty())
+    if (passe.isEmpty()) {
+        Dire(raison, QStringLiteral("no database key is set"));
         return nullptr; // never a file without encryption
+    }
     sqlite3* base = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(chemin).constData(), &base, SQLITE_OPEN_READWRITE,
                         nullptr) != SQLITE_OK) {
+        Dire(raison, QStringLiteral("it cannot be opened (%1)").arg(sqlite3_errmsg(base)));
         sqlite3_close(base);
         return nullptr;
     }
@@ -155,7 +240,12 @@ std::unique_ptr<Connexion> Connexion::Connecter(const QString& chemin, const QBy
     brute.fill('\0');
     passe.fill('\0');
     sqlite3_busy_timeout(base, kAttenteVerrou);
-    if (cle != SQLITE_OK || !Sonder(base)) {
+    if (cle != SQLITE_OK) {
+        Dire(raison, QStringLiteral("its key cannot be set"));
+        sqlite3_close(base);
+        return nullptr;
+    }
+    if (!Sonder(base, raison)) {
         sqlite3_close(base);
         return nullptr;
     }
@@ -168,6 +258,14 @@ Connexion::~Connexion() {
 
 bool Connexion::Executer(const char* sql) {
     return sqlite3_exec(mBase, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool Connexion::EnTransaction(const std::function<bool()>& etapes, QString* erreur) {
+    if (Executer("BEGIN IMMEDIATE") && etapes() && Executer("COMMIT"))
+        return true;
+    Dire(erreur, QString::fromUtf8(sqlite3_errmsg(mBase)));
+    Executer("ROLLBACK");
+    return false;
 }
 
 Requete::Requete(Connexion& connexion, const char* sql) {

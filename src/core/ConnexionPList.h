@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -19,13 +20,35 @@ namespace BaseJoueurs {
 QString Dossier();
 QString Fichier();
 
+// Whether the installation supplies a database key; the first time it does not, one line on
+// stderr says that the player database is not used.
+bool CleInstallee();
+
+// The steps of making a new database file, in order. A test may watch them (SurEtapeCreation)
+// to stop the creation at any one of them as a crash or a failure would.
+enum class EtapeCreation {
+    Fichier, // the file exists, empty
+    Cle,     // a keyed connection is open on it, nothing written
+    Tables,  // tables and first profile written, not committed
+    Validee, // committed
+    Fermee,  // the connection is closed
+    Liee,    // linked under its final name, its own name not yet removed
+    EnPlace, // under its final name only
+};
+// The watcher is called at each step; when it returns false, that step fails (from Liee on the
+// file is whole under its name, and the answer is not asked for). An empty function removes it.
+void SurEtapeCreation(std::function<bool(EtapeCreation)> sonde);
+bool EtapeFranchie(EtapeCreation etape);
+
 class Connexion {
 public:
-    // The existing file; never creates one.
-    static std::unique_ptr<Connexion> Ouvrir();
-    // A new file at that path, which must not exist: it is created with mode 0600 and a fresh
-    // random salt. The caller removes the file if it fails to fill it.
-    static std::unique_ptr<Connexion> Creer(const QString& chemin);
+    // The existing file; never creates one. On failure, raison (when given) says why in a few
+    // words fit for the user: never the key.
+    static std::unique_ptr<Connexion> Ouvrir(QString* raison = nullptr);
+    // A new file at that path, which must not exist: the key is derived for a fresh random
+    // salt, then the file is created with mode 0600. The caller removes the file if it fails to
+    // fill it.
+    static std::unique_ptr<Connexion> Creer(const QString& chemin, QString* raison = nullptr);
 
     ~Connexion();
     Connexion(const Connexion&) = delete;
@@ -33,11 +56,14 @@ public:
 
     sqlite3* Base() const { return mBase; }
     bool Executer(const char* sql); // a statement without values
+    // Runs the steps in one transaction: all of them are kept (committed), or none, and then
+    // erreur (when given) holds SQLite's words for what failed.
+    bool EnTransaction(const std::function<bool()>& etapes, QString* erreur = nullptr);
 
 private:
     explicit Connexion(sqlite3* base) : mBase(base) {}
     static std::unique_ptr<Connexion> Connecter(const QString& chemin, const QByteArray& sel,
-                                                bool nouveau);
+                                                bool nouveau, QString* raison);
     sqlite3* mBase;
 };
 

@@ -1,3 +1,4 @@
+#include "Erreurs.h"
 #include "core/BaseJoueurs.h"
 #include "core/ConnexionPList.h"
 #include "core/Installation.h"
@@ -50,12 +51,14 @@ int Compter(const char* sql) {
     return r.Ligne() ? int(r.Entier(0)) : -1;
 }
 
-void Profil(int noj, const QString& prenom = "Ada", const QString& nom = "Byron") {
-    SQLEnregistrerJoueur(noj, prenom, nom, 1, 1, true, false, "&c99330000", true, true, 100, 50);
+bool Profil(int noj, const QString& prenom = "Ada", const QString& nom = "Byron") {
+    return SQLEnregistrerJoueur(noj, prenom, nom, 1, 1, true, false, "&c99330000", true, true, 100,
+                                50);
 }
 
 // Every reader and writer, on a database that cannot be used: the readers give their defaults,
-// the writers leave the file as it was, and no file appears where there was none.
+// the writers say they stored nothing and leave the file as it was, and no file appears where
+// there was none.
 void RienNeBouge(const QString& chemin, bool creer = true) {
     const bool existait = QFileInfo::exists(chemin);
     const QByteArray avant = Contenu(chemin);
@@ -67,11 +70,12 @@ void RienNeBouge(const QString& chemin, bool creer = true) {
     QVERIFY(!SQLLireSessions().has_value());
     QVERIFY(!SQLLireStatistiques().has_value());
     QVERIFY(!SQLLireClassement().has_value());
-    SQLEnregistrerPList(0, "VES", 7);
-    SQLEnregistrerPList(0, "SP", false);
-    SQLEnregistrerJoueur(4, "Eve", "Moss", 2, 2, false, true, "&c00000000", false, false, 3, 4);
-    SQLEnregistrerPartie(0, 32, 12);
-    SQLSupprimerJoueur(0);
+    QVERIFY(!SQLEnregistrerPList(0, "VES", 7));
+    QVERIFY(!SQLEnregistrerPList(0, "SP", false));
+    QVERIFY(!SQLEnregistrerJoueur(4, "Eve", "Moss", 2, 2, false, true, "&c00000000", false, false,
+                                  3, 4));
+    QVERIFY(!SQLEnregistrerPartie(0, 32, 12));
+    QVERIFY(!SQLSupprimerJoueur(0));
     QCOMPARE(QFileInfo::exists(chemin), existait);
     QCOMPARE(Contenu(chemin), avant);
 }
@@ -199,16 +203,17 @@ private slots:
 
     void settingsWrittenOneAtATimeReadBack() {
         Preparer();
-        Profil(2);
+        QVERIFY(Profil(2));
         // The insert's form.
         QCOMPARE(SQLLireBooleenPList(2, "CSV"), true);
         QCOMPARE(SQLLireBooleenPList(2, "ECJ"), false);
         // The update's form, and the integer and text readers on the same row.
-        SQLEnregistrerPList(2, "SP", false);
-        SQLEnregistrerPList(2, "ECJ", true);
-        SQLEnregistrerPList(2, "VES", 75);
-        SQLEnregistrerPList(2, "CND", 8);
-        SQLEnregistrerPList(2, "FEC", QString("&c12345600"));
+        QVERIFY(SQLEnregistrerPList(2, "SP", false));
+        QVERIFY(SQLEnregistrerPList(2, "ECJ", true));
+        QVERIFY(SQLEnregistrerPList(2, "VES", 75));
+        QVERIFY(SQLEnregistrerPList(2, "CND", 8));
+        QVERIFY(SQLEnregistrerPList(2, "FEC", QString("&c12345600")));
+        QVERIFY(SQLEnregistrerPList(2, "CND", 8)); // the same value again is stored again
         QCOMPARE(SQLLireBooleenPList(2, "SP"), false);
         QCOMPARE(SQLLireChainePList(2, "SP"), QString("False"));
         QCOMPARE(SQLLireBooleenPList(2, "ECJ"), true);
@@ -254,7 +259,7 @@ private slots:
         Preparer();
         const QByteArray avant = Contenu(mFichier);
         const QString lu = SQLLireChainePList(0, colonne);
-        SQLEnregistrerPList(0, colonne, valeur);
+        QVERIFY(!SQLEnregistrerPList(0, colonne, valeur));
         QCOMPARE(Contenu(mFichier), avant);
         QCOMPARE(SQLLireChainePList(0, colonne), lu);
         if (!EstColonneReglage(colonne)) { // refused names read nothing either
@@ -273,14 +278,16 @@ private slots:
     void aMissingOrDoubledRowGivesTheDefaults() {
         Preparer();
         QCOMPARE(SQLLireEntierPList(7, "VES"), 0);
-        SQLEnregistrerPList(7, "VES", 9);
+        QVERIFY(!SQLEnregistrerPList(7, "VES", 9));
         QCOMPARE(Compter("SELECT count(*) FROM Sessions"), 1);
         // A second insert of a number in use is refused...
-        Profil(0, "Twin", "Zero");
+        QVERIFY(!Profil(0, "Twin", "Zero"));
         QCOMPARE(Compter("SELECT count(*) FROM Sessions WHERE NOJ = 0"), 1);
         QCOMPARE(SQLLireSessions()->front().PJ, QString("Ada"));
         // ...and rows doubled by another hand read as no row at all.
         QVERIFY(Directement("INSERT INTO Sessions SELECT * FROM Sessions"));
+        QVERIFY(SQLEnregistrerPList(0, "VES", 9)); // written to both
+        QCOMPARE(Compter("SELECT count(*) FROM Sessions WHERE VES = 9"), 2);
         QCOMPARE(SQLLireEntierPList(0, "VES"), 0);
         QCOMPARE(SQLLireChainePList(0, "FEC"), QString());
         QCOMPARE(SQLLireBooleenPList(0, "SP"), false);
@@ -290,10 +297,10 @@ private slots:
         Preparer();
         Profil(2);
         Profil(3);
-        SQLEnregistrerPartie(2, 33, 20);
-        SQLEnregistrerPartie(3, 32, 10);
-        SQLEnregistrerPartie(3, 12, 35);
-        SQLSupprimerJoueur(3);
+        QVERIFY(SQLEnregistrerPartie(2, 33, 20));
+        QVERIFY(SQLEnregistrerPartie(3, 32, 10));
+        QVERIFY(SQLEnregistrerPartie(3, 12, 35));
+        QVERIFY(SQLSupprimerJoueur(3));
         const auto s = SQLLireSessions();
         QCOMPARE(s->size(), size_t(2));
         QCOMPARE(s->at(0).NOJ, 0);
@@ -302,15 +309,19 @@ private slots:
         Profil(3, "New", "Three");
         QVERIFY(SQLLireStatistiques(3)->empty());
         QCOMPARE(SQLLireStatistiques(2)->size(), size_t(1));
-        SQLSupprimerJoueur(8); // no such row: nothing changes
+        QVERIFY(!SQLSupprimerJoueur(8)); // no such row: nothing changes
         QCOMPARE(SQLLireSessions()->size(), size_t(3));
+        // Games of a number without a profile go with the next deletion of that number.
+        QVERIFY(SQLEnregistrerPartie(8, 1, 2));
+        QVERIFY(!SQLSupprimerJoueur(8));
+        QVERIFY(SQLLireStatistiques(8)->empty());
     }
 
     void aDeletionIsWholeOrNothing() {
         Preparer();
         Profil(3);
         QVERIFY(Directement("DROP TABLE Statistiques"));
-        SQLSupprimerJoueur(3); // the second delete fails, so the first is undone
+        QVERIFY(!SQLSupprimerJoueur(3)); // the second delete fails, so the first is undone
         QCOMPARE(SQLLireSessions()->size(), size_t(2));
     }
 
@@ -335,15 +346,25 @@ private slots:
 
     void unusableFilesAreLeftAsTheyAre_data() {
         QTest::addColumn<QString>("genre");
-        QTest::newRow("another key") << "key";
-        QTest::newRow("random bytes") << "random";
-        QTest::newRow("plain SQLite file") << "plain";
-        QTest::newRow("truncated to 10 bytes") << "short";
-        QTest::newRow("empty file") << "empty";
-        QTest::newRow("first page only") << "page";
+        QTest::addColumn<QString>("raison"); // what the start-up line says of it
+        QTest::newRow("another key") << "key"
+                                     << "it is not a database, or was made with another key";
+        QTest::newRow("random bytes") << "random"
+                                      << "it is not a database, or was made with another key";
+        QTest::newRow("plain SQLite file") << "plain"
+                                           << "it is an unencrypted SQLite file";
+        QTest::newRow("truncated to 10 bytes") << "short"
+                                               << "it is too short to be a database (10 bytes)";
+        QTest::newRow("empty file") << "empty"
+                                    << "it is too short to be a database (0 bytes)";
+        QTest::newRow("first page only") << "page"
+                                         << "it is damaged (database disk image is malformed)";
+        QTest::newRow("without its tables") << "tables"
+                                            << "it has no Sessions table";
     }
     void unusableFilesAreLeftAsTheyAre() {
         QFETCH(QString, genre);
+        QFETCH(QString, raison);
         QVERIFY(QDir().mkpath(mDossier));
         if (genre == "key" || genre == "short" || genre == "page") {
             if (genre == "key") {
@@ -357,6 +378,10 @@ private slots:
             qputenv("VALDRIME_DATABASE_KEY", kCle);
             if (genre != "key") // cut inside the salt, or after the first page
                 Ecrire(mFichier, Contenu(mFichier).left(genre == "short" ? 10 : 1024));
+        } else if (genre == "tables") {
+            Preparer();
+            QVERIFY(Directement("DROP TABLE Statistiques"));
+            QVERIFY(Directement("DROP TABLE Sessions"));
         } else if (genre == "random") {
             QByteArray bruit(8192, '\0');
             for (qsizetype i = 0; i < bruit.size(); ++i)
@@ -375,7 +400,11 @@ private slots:
         } else if (genre == "empty") {
             Ecrire(mFichier, {});
         }
-        RienNeBouge(mFichier);
+        // Start-up says once which file it cannot use and why, and never gives the key.
+        const QByteArray dit = Erreurs([&] { RienNeBouge(mFichier); });
+        QCOMPARE(dit, "valdrime: the player database " + QFile::encodeName(mFichier) +
+                          " cannot be used: " + raison.toUtf8() + "; it is left as it is\n");
+        QVERIFY(!dit.contains(kCle) && !dit.contains("another-key-123"));
     }
 
     void withoutAKeyNothingIsEverWritten() {
@@ -406,26 +435,28 @@ private slots:
         QVERIFY(!SQLLireSessions().has_value());
     }
 
-    void aReadOnlyFolderKeepsTheStoredData() {
-        if (geteuid() == 0)
-            QSKIP("file permissions do not bind the superuser");
+    void aDatabaseThatCannotBeWrittenKeepsItsDataAndSaysSo() {
+        // The journal's name leads below a plain file, so no write can make its journal, for the
+        // superuser too (file permissions would not bind him); reading needs no journal.
         Preparer();
-        QVERIFY(QFile::setPermissions(mDossier, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        SQLEnregistrerPList(0, "VES", 3);
-        SQLSupprimerJoueur(0);
+        Ecrire(mTmp->filePath("plainfile"), "x");
+        QVERIFY(QFile::link(mTmp->filePath("plainfile/journal"), mFichier + "-journal"));
+        const QByteArray avant = Contenu(mFichier);
+        QVERIFY(!SQLEnregistrerPList(0, "VES", 3));
+        QVERIFY(!SQLEnregistrerPList(0, "SP", false));
+        QVERIFY(!Profil(4));
+        QVERIFY(!SQLEnregistrerPartie(0, 32, 12));
+        QVERIFY(!SQLSupprimerJoueur(0));
+        QCOMPARE(Contenu(mFichier), avant);
         QCOMPARE(SQLLireEntierPList(0, "VES"), 100);
-        QVERIFY(QFile::setPermissions(mDossier, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                    QFileDevice::ExeOwner));
-    }
-
-    void aCreationThatFailsLeavesNoFile() {
-        // A folder where the journal must go makes the creating transaction fail after the
-        // file has appeared: the half-made file must go again.
-        QVERIFY(QDir().mkpath(mFichier + "-journal"));
-        SQLCreerPList("Ada", "Byron");
-        QVERIFY(!QFileInfo::exists(mFichier));
-        QVERIFY(QDir(mFichier + "-journal").removeRecursively());
-        SQLCreerPList("Ada", "Byron");
+        QCOMPARE(SQLLireSessions()->size(), size_t(1));
+        // Once the journal can be made again, every writer stores and says so.
+        QVERIFY(QFile::remove(mFichier + "-journal"));
+        QVERIFY(SQLEnregistrerPList(0, "VES", 3));
+        QVERIFY(Profil(4));
+        QVERIFY(SQLEnregistrerPartie(4, 32, 12));
+        QVERIFY(SQLSupprimerJoueur(4));
+        QCOMPARE(SQLLireEntierPList(0, "VES"), 3);
         QCOMPARE(SQLLireSessions()->size(), size_t(1));
     }
 

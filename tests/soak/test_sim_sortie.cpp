@@ -1,28 +1,43 @@
 // The simulator's command line and its JSON lines: the exact layout of a line, the options,
-// and that a game's line depends on its seed alone.
+// that a game's line depends on its seed alone, its exit status, and that its throwaway folder
+// goes however it is stopped.
 
 #include "Json.h"
 #include "Simulateur.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
 struct Sortie {
     int code = -1;
     QList<QByteArray> lignes;
+    QByteArray erreurs;
 };
 
-Sortie Lancer(const QStringList& arguments) {
+// The simulator with its temporary folders made in tmp (when given).
+Sortie Lancer(const QStringList& arguments, const QString& tmp = QString()) {
     QProcess p;
+    if (!tmp.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), tmp);
+        p.setProcessEnvironment(env);
+    }
     p.start(QStringLiteral(VALDRIME_SIM), arguments);
     p.waitForFinished(60000);
     Sortie s;
     s.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    s.erreurs = p.readAllStandardError();
     s.lignes = p.readAllStandardOutput().split('\n');
     if (!s.lignes.isEmpty() && s.lignes.last().isEmpty())
         s.lignes.removeLast();
@@ -39,6 +54,9 @@ private slots:
     void lesOptionsChoisissentLesParties();
     void uneOptionFausseEstRefusee_data();
     void uneOptionFausseEstRefusee();
+    void leStatutDitSiLesPartiesOntEteJouees();
+    void leDossierJetablePartQuandOnLArrete_data();
+    void leDossierJetablePartQuandOnLArrete();
 };
 
 void TestSimSortie::uneLigneAExactementCetteForme() {
@@ -107,18 +125,91 @@ void TestSimSortie::lesOptionsChoisissentLesParties() {
 
 void TestSimSortie::uneOptionFausseEstRefusee_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("policy") << QStringList{"--policy", "best"};
-    QTest::newRow("games not a number") << QStringList{"--games", "many"};
-    QTest::newRow("games negative") << QStringList{"--games", "-1"};
-    QTest::newRow("seed negative") << QStringList{"--seed", "-3"};
-    QTest::newRow("stray argument") << QStringList{"10"};
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("policy") << QStringList{"--policy", "best"}
+                            << QByteArray("--policy is random or first, not best");
+    QTest::newRow("games not a number")
+        << QStringList{"--games", "many"} << QByteArray("--games wants a whole number");
+    QTest::newRow("games negative")
+        << QStringList{"--games", "-1"} << QByteArray("--games wants a whole number");
+    QTest::newRow("seed negative")
+        << QStringList{"--seed", "-3"} << QByteArray("--seed wants a whole number");
+    QTest::newRow("stray argument") << QStringList{"10"} << QByteArray("unexpected argument 10");
+    // The parser's own refusals.
+    QTest::newRow("unknown option")
+        << QStringList{"--bogus"} << QByteArray("Unknown option 'bogus'.");
+    QTest::newRow("missing value")
+        << QStringList{"--games"} << QByteArray("Missing value after '--games'.");
 }
 
 void TestSimSortie::uneOptionFausseEstRefusee() {
     QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, message);
     const Sortie s = Lancer(arguments);
     QCOMPARE(s.code, 2);
     QVERIFY(s.lignes.isEmpty());
+    QVERIFY2(s.erreurs.startsWith("valdrime-sim: " + message), s.erreurs.constData());
+    QCOMPARE(s.erreurs.count('\n'), 1);
+}
+
+void TestSimSortie::leStatutDitSiLesPartiesOntEteJouees() {
+    QTemporaryDir tmp;
+    const Sortie aide = Lancer({QStringLiteral("--help")}, tmp.path());
+    QCOMPARE(aide.code, 0);
+    QVERIFY(aide.lignes.join('\n').contains("--games <N>"));
+    QCOMPARE(Lancer({}, tmp.path()).code, 0);
+    // Without a folder to play in, no game can be played.
+    const QString fichier = tmp.filePath(QStringLiteral("a-file"));
+    QFile f(fichier);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    const Sortie sansDossier = Lancer({}, fichier);
+    QCOMPARE(sansDossier.code, 1);
+    QCOMPARE(sansDossier.erreurs, QByteArray("valdrime-sim: cannot prepare a temporary folder\n"));
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{QStringLiteral("a-file")});
+}
+
+void TestSimSortie::leDossierJetablePartQuandOnLArrete_data() {
+    QTest::addColumn<int>("signal"); // sent to it; SIGPIPE: its output is closed instead
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("output closed") << int(SIGPIPE);
+}
+
+void TestSimSortie::leDossierJetablePartQuandOnLArrete() {
+    QFETCH(int, signal);
+    QTemporaryDir tmp;
+    int sortie[2];
+    QVERIFY(::pipe(sortie) == 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(sortie[1], 1);
+        ::close(sortie[0]);
+        ::close(sortie[1]);
+        ::setenv("TMPDIR", QFile::encodeName(tmp.path()).constData(), 1);
+        ::signal(SIGINT, SIG_DFL); // whatever this test was started with
+        ::signal(SIGTERM, SIG_DFL);
+        ::execl(VALDRIME_SIM, VALDRIME_SIM, "--games", "1000000", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(sortie[1]);
+    // Once a game's output has come, it is playing in its folder.
+    char octet = 0;
+    QCOMPARE(::read(sortie[0], &octet, 1), ssize_t(1));
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
+    if (signal == SIGPIPE)
+        ::close(sortie[0]);
+    else
+        ::kill(pid, signal);
+    int etat = 0;
+    QCOMPARE(::waitpid(pid, &etat, 0), pid);
+    if (signal != SIGPIPE)
+        ::close(sortie[0]);
+    // It ends as the signal ends a program, and leaves nothing behind.
+    QVERIFY(WIFSIGNALED(etat));
+    QCOMPARE(WTERMSIG(etat), signal);
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestSimSortie)

@@ -7,13 +7,86 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <pthread.h>
+#include <thread>
 
 namespace {
+
+// The games' throwaway folder is removed however the run ends: at its end, on SIGINT or
+// SIGTERM, or when whoever reads the output goes away (SIGPIPE, ignored so that the write fails
+// instead). SIGINT and SIGTERM are blocked in every thread and taken by a thread of its own with
+// sigwait, so the removal runs as ordinary code, never in a signal handler.
+std::mutex gVerrouDossier;
+QString gDossier; // "" once removed
+
+sigset_t Arrets() {
+    sigset_t arrets;
+    sigemptyset(&arrets);
+    sigaddset(&arrets, SIGINT);
+    sigaddset(&arrets, SIGTERM);
+    return arrets;
+}
+
+void RetirerDossier() {
+    const std::lock_guard<std::mutex> garde(gVerrouDossier);
+    if (!gDossier.isEmpty())
+        QDir(gDossier).removeRecursively();
+    gDossier.clear();
+}
+
+// Ends the process as the signal would have ended it, once the folder is gone.
+[[noreturn]] void FinirPar(int signal) {
+    RetirerDossier();
+    std::signal(signal, SIG_DFL);
+    sigset_t seul;
+    sigemptyset(&seul);
+    sigaddset(&seul, signal);
+    std::raise(signal); // pending for this thread until it is unblocked just below
+    pthread_sigmask(SIG_UNBLOCK, &seul, nullptr);
+    std::_Exit(128 + signal);
+}
+
+// Before any other thread exists, so that every thread inherits the mask.
+void BloquerArrets() {
+    const sigset_t arrets = Arrets();
+    pthread_sigmask(SIG_BLOCK, &arrets, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+void VeillerArrets(const QString& dossier) {
+    {
+        const std::lock_guard<std::mutex> garde(gVerrouDossier);
+        gDossier = dossier;
+    }
+    std::thread([] {
+        const sigset_t arrets = Arrets();
+        int signal = 0;
+        while (sigwait(&arrets, &signal) != 0) {
+        }
+        FinirPar(signal);
+    }).detach();
+}
+
+// One game's line on stdout, or a flush with an empty one; 0, or the errno of a failed write.
+int Ecrire(const QByteArray& ligne) {
+    if (!ligne.isEmpty()) {
+        std::fwrite(ligne.constData(), 1, size_t(ligne.size()), stdout);
+        std::fputc('\n', stdout);
+    } else {
+        std::fflush(stdout);
+    }
+    return std::ferror(stdout) ? (errno != 0 ? errno : EIO) : 0;
+}
 
 struct Options {
     qint64 parties = 1;
@@ -22,6 +95,7 @@ struct Options {
     bool listeCartes = false;
 };
 
+// Bad options: the message, and status 2.
 [[noreturn]] void Refuser(const QString& message) {
     std::fprintf(stderr, "valdrime-sim: %s\n", qPrintable(message));
     std::exit(2);
@@ -47,7 +121,9 @@ Options Lire(const QCoreApplication& app) {
     const QCommandLineOption liste(QStringLiteral("list-cards"),
                                    QStringLiteral("Turn the list of played cards on."));
     p.addOptions({parties, graine, politique, liste});
-    p.process(app);
+    if (!p.parse(app.arguments()))
+        Refuser(p.errorText());
+    p.process(app); // cannot fail now; answers --help
     if (!p.positionalArguments().isEmpty())
         Refuser(QStringLiteral("unexpected argument %1").arg(p.positionalArguments().first()));
 
@@ -73,19 +149,27 @@ Options Lire(const QCoreApplication& app) {
 } // namespace
 
 int main(int argc, char** argv) {
+    BloquerArrets();
     QCoreApplication app(argc, argv);
     const Options o = Lire(app);
     // The games run in a folder of their own: stand-in pictures, and a player database that
     // does not exist, so that no result is ever recorded anywhere.
     QTemporaryDir dossier;
+    dossier.setAutoRemove(false);
+    if (dossier.isValid())
+        VeillerArrets(dossier.path());
     if (!dossier.isValid() ||
-        !Sim::EcrireImagesDeSubstitution(dossier.filePath(QStringLiteral("Resources"))))
-        Refuser(QStringLiteral("cannot prepare a temporary folder"));
+        !Sim::EcrireImagesDeSubstitution(dossier.filePath(QStringLiteral("Resources")))) {
+        RetirerDossier();
+        std::fprintf(stderr, "valdrime-sim: cannot prepare a temporary folder\n");
+        return 1; // no game can be played
+    }
     qputenv("VALDRIME_RESOURCES", dossier.filePath(QStringLiteral("Resources")).toUtf8());
     qputenv("VALDRIME_DATA_DIR", dossier.filePath(QStringLiteral("Valdrime")).toUtf8());
     qputenv("VALDRIME_DATABASE_KEY", "valdrime-sim");
 
     int echecs = 0;
+    int erreur = 0; // of the output
     for (qint64 i = 0; i < o.parties; ++i) {
         Sim::Reglages r;
         r.graine = o.graine + quint64(i);
@@ -93,15 +177,24 @@ int main(int argc, char** argv) {
         r.listeCartes = o.listeCartes;
         Sim::Simulateur sim(r);
         const Sim::Partie& partie = sim.Jouer();
-        const QByteArray ligne = Sim::EnJson(partie);
-        std::fwrite(ligne.constData(), 1, size_t(ligne.size()), stdout);
-        std::fputc('\n', stdout);
+        errno = 0;
+        if ((erreur = Ecrire(Sim::EnJson(partie))) != 0)
+            break;
         if (!partie.erreur.isEmpty()) {
             ++echecs;
             std::fprintf(stderr, "valdrime-sim: seed %llu: %s\n",
                          static_cast<unsigned long long>(r.graine), qPrintable(partie.erreur));
         }
     }
-    std::fflush(stdout);
+    errno = 0;
+    if (erreur == 0)
+        erreur = Ecrire({});
+    RetirerDossier();
+    if (erreur == EPIPE)
+        FinirPar(SIGPIPE); // as if SIGPIPE had not been ignored
+    if (erreur != 0) {
+        std::fprintf(stderr, "valdrime-sim: cannot write the games: %s\n", std::strerror(erreur));
+        return 1;
+    }
     return echecs == 0 ? 0 : 1;
 }
