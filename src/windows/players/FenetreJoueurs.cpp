@@ -18,8 +18,6 @@
 #include <QLabel>
 #include <QPainter>
 
-#include <type_traits>
-
 namespace {
 
 const FenetreAuxiliaire::Modele kModele = {
@@ -63,26 +61,15 @@ QRect Rangee(const QRect& r0, int k) {
     return r0.translated(0, kPas * k);
 }
 
-// Whether the routine did what it was asked; a routine that does not say is taken at its word.
-template <class F> bool Reussi(F&& routine) {
-    if constexpr (std::is_void_v<std::invoke_result_t<F>>) {
-        routine();
-        return true;
-    } else {
-        return routine();
-    }
-}
-
+// The database's answers: true only when the profile was stored, or deleted with its results.
 bool StockerProfil(int noj, const QString& prenom, const QString& nom) {
-    return Reussi([&] {
-        return Utilites::SQLEnregistrerJoueur(noj, prenom, nom, kDos, kFacade, kSousCartes,
-                                              kCartesJouees, QLatin1String(kCouleurTable), kSon,
-                                              kAnimaux, kVolumeEffets, kVolumeAnimaux);
-    });
+    return Utilites::SQLEnregistrerJoueur(noj, prenom, nom, kDos, kFacade, kSousCartes,
+                                          kCartesJouees, QLatin1String(kCouleurTable), kSon,
+                                          kAnimaux, kVolumeEffets, kVolumeAnimaux);
 }
 
 bool EffacerProfil(int noj) {
-    return Reussi([&] { return Utilites::SQLSupprimerJoueur(noj); });
+    return Utilites::SQLSupprimerJoueur(noj);
 }
 
 bool EstRetour(const QKeyEvent& touche) {
