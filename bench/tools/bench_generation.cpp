@@ -1,5 +1,6 @@
 // Prints the median wall time of the generator for each group of files and for all of them in one
-// run (the build runs the groups in parallel). Usage: bench_generation [runs]
+// run (the build runs the groups in parallel). Usage: bench_generation [runs] [generator], the
+// generator being the build's unless another one (an older build's, say) is named.
 #include "Mediane.h"
 
 #include <QCoreApplication>
@@ -13,14 +14,14 @@
 
 namespace {
 
-double runOnce(const QStringList& args) {
+double runOnce(const QString& generator, const QStringList& args) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     p.setProcessEnvironment(env);
     QElapsedTimer t;
     t.start();
-    p.start(VALDRIME_ASSETS_GENERATOR, args);
+    p.start(generator, args);
     p.waitForFinished(-1);
     return p.exitCode() == 0 ? t.nsecsElapsed() / 1e6 : -1.0;
 }
@@ -30,6 +31,8 @@ double runOnce(const QStringList& args) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    const QString generator =
+        argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(VALDRIME_ASSETS_GENERATOR);
     QTemporaryDir dir;
     const QStringList groups = {"faces", "backs", "interface", "effects", "music", "birds", ""};
     for (const QString& g : groups) {
@@ -38,7 +41,7 @@ int main(int argc, char** argv) {
             args << "--group" << g;
         std::vector<double> times;
         for (int i = 0; i < runs; ++i)
-            times.push_back(runOnce(args));
+            times.push_back(runOnce(generator, args));
         std::printf("%-10s median %8.1f ms over %d runs\n", g.isEmpty() ? "all" : qPrintable(g),
                     Mediane(times), runs);
     }

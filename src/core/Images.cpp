@@ -1,10 +1,11 @@
 #include "core/Images.h"
 
+#include "core/LecturePng.h"
 #include "core/Ressources.h"
 
-#include <QFile>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHash>
-#include <QImageReader>
 
 namespace {
 
@@ -15,9 +16,31 @@ QHash<QString, std::shared_ptr<const QImage>>& Cache() {
     return cache;
 }
 
+// The screens' highest scale: above 1, the fixed-size pictures are taken from their twins drawn
+// at twice the size, as Qt does by itself only for icons.
+qreal EchelleEcrans() {
+    const auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    return application ? application->devicePixelRatio() : 1.0;
+}
+
+// The picture of the file's twin at twice its size, marked so that it draws at the file's own
+// size; null when there is no twin.
+QImage LireJumelle(const QString& fichier) {
+    const QString chemin = Ressources::Fichier(Ressources::Jumelle(fichier));
+    QImage image = chemin.isEmpty() ? QImage() : Ressources::LirePng(chemin);
+    image.setDevicePixelRatio(2);
+    return image;
+}
+
 } // namespace
 
 namespace Ressources {
+
+QString Jumelle(const QString& fichier) {
+    QString jumelle = fichier;
+    const qsizetype point = fichier.lastIndexOf(QLatin1Char('.'));
+    return jumelle.insert(point < 0 ? fichier.size() : point, QStringLiteral("@2x"));
+}
 
 std::shared_ptr<const QImage> Image(const QString& fichier) {
     auto& cache = Cache();
@@ -26,12 +49,9 @@ std::shared_ptr<const QImage> Image(const QString& fichier) {
     const QString chemin = Fichier(fichier);
     if (chemin.isEmpty())
         return nullptr;
-    // Read through the file itself: given a name, Qt's reader would also try the name with a
-    // suffix appended ("iCD.png.png") when the exact file is missing.
-    QFile fichierImage(chemin);
-    if (!fichierImage.open(QIODevice::ReadOnly))
-        return nullptr;
-    QImage image = QImageReader(&fichierImage).read();
+    QImage image = EchelleEcrans() > 1 ? LireJumelle(fichier) : QImage();
+    if (image.isNull())
+        image = LirePng(chemin);
     if (image.isNull())
         return nullptr; // not stored: the next call tries the file again
     auto partagee = std::make_shared<const QImage>(std::move(image));

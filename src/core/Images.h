@@ -46,8 +46,14 @@ std::shared_ptr<const QImage> iValiderOn();
 
 namespace Ressources {
 
-// The picture of that file of the resource folder, through the same cache as the accessors.
+// The picture of that file of the resource folder, through the same cache as the accessors. On a
+// screen whose scale is above 1 it is the file's twin drawn at twice the size ("iOr@2x.png" for
+// "iOr.png") when there is one, with a device pixel ratio of 2: drawn at a point it covers the
+// file's own size, and its deviceIndependentSize() is that size, never its pixel size.
 std::shared_ptr<const QImage> Image(const QString& fichier);
+
+// The name of a file's twin at twice its size: "@2x" before the extension.
+QString Jumelle(const QString& fichier);
 
 // For tests: forget every cached picture, so the next call of each accessor reads its file.
 void OublierImages();

@@ -75,5 +75,9 @@ QString Joueur::Nom() const {
 }
 
 QString Joueur::Initiales() const {
-    return PremierCaractere(mP) + PremierCaractere(mN);
+    return Initiales(mP, mN);
+}
+
+QString Joueur::Initiales(const QString& prenom, const QString& nom) {
+    return PremierCaractere(prenom) + PremierCaractere(nom);
 }

@@ -16,6 +16,7 @@ public:
     QString Nom() const;
     // First whole character of the first name, then of the family name.
     QString Initiales() const;
+    static QString Initiales(const QString& prenom, const QString& nom);
 
     int NPx() const { return mNPx; }
     int NPy() const { return mNPy; }

@@ -1,4 +1,5 @@
 #include "core/Images.h"
+#include "core/LecturePng.h"
 #include "core/Ressources.h"
 #include "core/Utilites.h"
 
@@ -133,6 +134,71 @@ private slots:
             QVERIFY2(img, table[i].second);
             QCOMPARE(img->width(), i + 1);
         }
+    }
+
+    void theTwinAtTwiceTheSizeWaitsForAScreenScaledAboveOne() {
+        QCOMPARE(qApp->devicePixelRatio(), 1.0);
+        Ecrire("iOr.png", QImage(64, 88, QImage::Format_ARGB32));
+        Ecrire("iOr@2x.png", QImage(128, 176, QImage::Format_ARGB32));
+        QCOMPARE(iOr()->size(), QSize(64, 88));
+        QCOMPARE(iOr()->devicePixelRatio(), 1.0);
+        QCOMPARE(Ressources::Jumelle("Icon Gluvet 0256h.png"), QString("Icon Gluvet 0256h@2x.png"));
+    }
+
+    void pngFilesReadAsQtReadsThem_data() {
+        QTest::addColumn<QImage>("image");
+        QImage degrade(7, 5, QImage::Format_ARGB32);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 7; ++x)
+                degrade.setPixel(x, y, qRgba(x * 36, y * 60, 200 - x * 20, 40 + y * 50));
+        QTest::newRow("colour and alpha") << degrade;
+        QTest::newRow("opaque colour") << degrade.convertToFormat(QImage::Format_RGB32);
+        QTest::newRow("palette") << degrade.convertToFormat(QImage::Format_Indexed8);
+        QTest::newRow("grey") << degrade.convertToFormat(QImage::Format_Grayscale8);
+        QTest::newRow("16 bits a channel") << degrade.convertToFormat(QImage::Format_RGBA64);
+        QTest::newRow("one bit") << degrade.convertToFormat(QImage::Format_Mono);
+    }
+    void pngFilesReadAsQtReadsThem() {
+        QFETCH(QImage, image);
+        const QString chemin = mDossier.filePath("essai.png");
+        QVERIFY(image.save(chemin, "PNG"));
+        const QImage lue = Ressources::LirePng(chemin);
+        QVERIFY(!lue.isNull());
+        QCOMPARE(lue.size(), image.size());
+        QCOMPARE(lue.hasAlphaChannel(), QImage(chemin).hasAlphaChannel());
+        QCOMPARE(lue.convertToFormat(QImage::Format_ARGB32),
+                 QImage(chemin).convertToFormat(QImage::Format_ARGB32));
+    }
+
+    void aDamagedPngGivesNothing_data() {
+        QTest::addColumn<int>("coupe");  // bytes kept, -1 for all
+        QTest::addColumn<int>("altere"); // byte changed, -1 for none
+        QTest::newRow("cut in its pixels") << 400 << -1;
+        QTest::newRow("cut in its header") << 20 << -1;
+        QTest::newRow("a pixel byte changed") << -1 << 300;
+    }
+    void aDamagedPngGivesNothing() {
+        QFETCH(int, coupe);
+        QFETCH(int, altere);
+        QImage bruit(64, 64, QImage::Format_ARGB32);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                bruit.setPixel(x, y, qRgba(x * 4, y * 4, (x * y) & 255, 255 - x));
+        const QString chemin = mDossier.filePath("iRound.png");
+        QVERIFY(bruit.save(chemin, "PNG"));
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray octets = f.readAll();
+        QVERIFY(octets.size() > 800);
+        if (coupe >= 0)
+            octets.truncate(coupe);
+        if (altere >= 0)
+            octets[altere] = char(octets[altere] ^ 0x5a);
+        f.resize(0);
+        f.write(octets);
+        f.close();
+        QVERIFY(Ressources::LirePng(chemin).isNull());
+        QVERIFY(!iRound());
     }
 
     void cutsTakeTheRightCell_data() {

@@ -1,5 +1,6 @@
-// The 61 files the game loads from its resource folder, listed here independently of the
-// generator so a renamed or forgotten output is caught.
+// The 61 files the game loads from its resource folder, and the twins of its fixed-size pictures
+// drawn at twice their size, listed here independently of the generator so a renamed or
+// forgotten output is caught.
 #pragma once
 
 #include <QDir>
@@ -49,6 +50,24 @@ inline QStringList images() {
             "iSupprimerOn.png",
             "iValiderOff.png",
             "iValiderOn.png"};
+}
+
+inline bool estFeuille(const QString& nom) {
+    return nom == "iCD.png" || nom.startsWith("iCF");
+}
+
+// "iOr.png" gives "iOr@2x.png".
+inline QString jumelle(const QString& nom) {
+    return QString(nom).replace(".png", "@2x.png");
+}
+
+// The twins of every picture but the five sheets, which the table scales anyway.
+inline QStringList jumelles() {
+    QStringList noms;
+    for (const QString& n : images())
+        if (!estFeuille(n))
+            noms << jumelle(n);
+    return noms;
 }
 
 inline QStringList sons(const char* prefixe, int nombre) {

@@ -7,7 +7,9 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <map>
 
 using namespace ressources_test;
 
@@ -71,6 +73,21 @@ bool enBoucle(const QString& nom) {
     return nom == "M01.wav" || nom == "M04.wav";
 }
 
+// Loudness as the levelling means it: the RMS of the loudest 100 ms, in dB of full scale. A
+// sound shorter than 100 ms counts as padded with silence.
+double sonie(const Wav& w) {
+    const size_t fenetre = size_t(w.frequence) / 10;
+    double somme = 0, pire = 0;
+    const auto& s = w.echantillons;
+    for (size_t i = 0; i < s.size(); ++i) {
+        somme += double(s[i]) * s[i];
+        if (i >= fenetre)
+            somme -= double(s[i - fenetre]) * s[i - fenetre];
+        pire = std::max(pire, somme);
+    }
+    return 20 * std::log10(std::sqrt(pire / fenetre) / 32768.0);
+}
+
 } // namespace
 
 class TestGeneratedSounds : public QObject {
@@ -96,7 +113,8 @@ private slots:
         QCOMPARE(w.format, 1);
         QCOMPARE(w.bits, 16);
         QVERIFY(w.canaux == 1 || w.canaux == 2);
-        QCOMPARE(w.frequence, 44100);
+        // The music, most of the download, at 32 kHz; the short sounds keep their crisp edges.
+        QCOMPARE(w.frequence, nom.startsWith('M') ? 32000 : 44100);
         QVERIFY2(w.duree() >= min && w.duree() <= max, qPrintable(QString::number(w.duree())));
         // Levelled: loud enough to be heard at the group's volume, never at full scale.
         QVERIFY(w.crete() > 10000);
@@ -126,12 +144,30 @@ private slots:
         QCOMPARE(contenus.size(), 24);
     }
 
-    void allSoundsTogetherStayUnderTwentyFiveMegabytes() {
-        qint64 total = 0;
-        for (const QString& n : tousLesSons())
-            total += QFileInfo(chemin(n)).size();
-        QVERIFY(total > 0);
-        QVERIFY2(total < 25 * 1000 * 1000, qPrintable(QString::number(total)));
+    void effectsShareOneLoudnessAndTheMusicSitsAboveThem() {
+        std::map<QString, double> niveau;
+        for (const QString& n : sons("S", 14) + sons("M", 5)) {
+            const Wav w = lireWav(n);
+            QVERIFY2(w.valide, qPrintable(n));
+            niveau[n] = sonie(w);
+            qInfo("%s %6.1f dBFS, %.2f s", qPrintable(n), niveau[n], w.duree());
+        }
+        double bas = 0, haut = -100, moyenne = 0;
+        for (const QString& n : sons("S", 14)) {
+            bas = std::min(bas, niveau[n]);
+            haut = std::max(haut, niveau[n]);
+            moyenne += niveau[n] / 14;
+        }
+        // The card played at every move as loud as the refusal buzz, a win as loud as a loss.
+        QVERIFY2(haut - bas <= 2.0, qPrintable(QString("%1 to %2 dBFS").arg(bas).arg(haut)));
+        QVERIFY(std::abs(niveau["S13.wav"] - niveau["S14.wav"]) <= 1.0);
+        for (const QString& n : sons("M", 5)) {
+            const double au_dessus = niveau[n] - moyenne;
+            QVERIFY2(au_dessus >= 3.0 && au_dessus <= 6.0,
+                     qPrintable(QString("%1: %2 dB above the effects").arg(n).arg(au_dessus)));
+        }
+        // The points sound is heard at most clashes.
+        QVERIFY(lireWav("S07.wav").duree() <= 0.8);
     }
 
     void qtSoundEffectLoadsEveryFile() {

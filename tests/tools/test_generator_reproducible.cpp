@@ -34,7 +34,7 @@ private slots:
         p.start(VALDRIME_ASSETS_GENERATOR, {"--out", dir.path()});
         QVERIFY(p.waitForFinished(120000));
         QCOMPARE(p.exitCode(), 0);
-        for (const QString& n : images() + tousLesSons()) {
+        for (const QString& n : images() + jumelles() + tousLesSons()) {
             const QByteArray a = empreinte(chemin(n)), b = empreinte(dir.filePath(n));
             QVERIFY2(!a.isEmpty() && a == b, qPrintable(n));
         }

@@ -1,5 +1,7 @@
 #include "Buttons.h"
 
+#include "Canvas.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -211,9 +213,8 @@ void tile(QPainter& p, Look look) {
 
 } // namespace
 
-QImage sideButton(Glyph glyph, Look look) {
-    QImage img(64, 64, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+QImage sideButton(Glyph glyph, Look look, qreal scale) {
+    QImage img = canvas(64, 64, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     tile(p, look);
@@ -231,9 +232,8 @@ QImage sideButton(Glyph glyph, Look look) {
 
 namespace {
 
-QImage roundButton(QColor base, bool hovered, const QPainterPath& mark) {
-    QImage img(30, 30, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+QImage roundButton(QColor base, bool hovered, const QPainterPath& mark, qreal scale) {
+    QImage img = canvas(30, 30, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor c = hovered ? base.lighter(125) : base;
@@ -255,21 +255,21 @@ QImage roundButton(QColor base, bool hovered, const QPainterPath& mark) {
 
 } // namespace
 
-QImage deleteButton(bool hovered) {
+QImage deleteButton(bool hovered, qreal scale) {
     QPainterPath x;
     x.moveTo(10, 10);
     x.lineTo(20, 20);
     x.moveTo(20, 10);
     x.lineTo(10, 20);
-    return roundButton(QColor(0xc0, 0x2a, 0x2a), hovered, x);
+    return roundButton(QColor(0xc0, 0x2a, 0x2a), hovered, x, scale);
 }
 
-QImage saveButton(bool hovered) {
+QImage saveButton(bool hovered, qreal scale) {
     QPainterPath tick;
     tick.moveTo(9, 15.5);
     tick.lineTo(13.5, 20);
     tick.lineTo(21.5, 10.5);
-    return roundButton(QColor(0x25, 0x9a, 0x45), hovered, tick);
+    return roundButton(QColor(0x25, 0x9a, 0x45), hovered, tick, scale);
 }
 
 } // namespace gfx

@@ -47,23 +47,31 @@ void paper(QPainter& p, const FaceStyle& st) {
     p.drawPath(outline);
 }
 
-void index(QPainter& p, const FaceStyle& st, Rank r, Suit s) {
-    const QColor ink = st.ink[static_cast<int>(s)];
+// The rank and the suit under it, in the top-left corner. Every rank's top is on one line; the
+// suit keeps its gap under the rank's own bottom, so a J or Q that reaches below the line does
+// not run into it.
+QPainterPath indexMark(const FaceStyle& st, Rank r, Suit s) {
     QPainterPath rank = textPath(rankLabel(r), st.indexFace, st.indexCap, st.indexCentre);
-    const QRectF box = rank.boundingRect();
+    QRectF box = rank.boundingRect();
+    QTransform t;
+    t.translate(0, st.indexCentre.y() - st.indexCap / 2 - box.top());
     if (box.width() > st.indexMaxWidth) { // narrow "10" so both digits stay in the corner column
-        QTransform t;
         t.translate(st.indexCentre.x(), 0);
         t.scale(st.indexMaxWidth / box.width(), 1);
         t.translate(-st.indexCentre.x(), 0);
-        rank = t.map(rank);
     }
-    const QPointF suitCentre(st.indexCentre.x(),
-                             st.indexCentre.y() + st.indexCap / 2 + 8 + st.indexSuit / 2);
+    rank = t.map(rank);
+    box = rank.boundingRect();
     QPainterPath mark = rank;
-    mark.addPath(suitPath(s, st.indexSuit, suitCentre));
+    mark.addPath(suitPath(s, st.indexSuit,
+                          QPointF(st.indexCentre.x(), box.bottom() + 8 + st.indexSuit / 2)));
+    return mark;
+}
+
+void index(QPainter& p, const FaceStyle& st, Rank r, Suit s) {
+    const QPainterPath mark = indexMark(st, r, s);
     p.setPen(Qt::NoPen);
-    p.setBrush(ink);
+    p.setBrush(st.ink[static_cast<int>(s)]);
     for (int corner = 0; corner < 2; ++corner) {
         p.save();
         if (corner == 1) {
@@ -125,28 +133,13 @@ QRectF courtFrame(const FaceStyle& st) {
     return QRectF(left, 40, kCardWidth - 2 * left, kCardHeight - 80);
 }
 
-// The paper corners that the large indices stand on when the figure fills the card.
-void indexNotches(QPainter& p, const FaceStyle& st, Suit s) {
-    const qreal half = st.indexMaxWidth / 2 + 7;
-    const qreal bottom = st.indexCentre.y() + st.indexCap / 2 + 8 + st.indexSuit + 8;
-    const QRectF notch(st.indexCentre.x() - half, -20, 2 * half + 20, bottom + 20);
-    p.save();
-    p.setClipPath(cardOutline());
-    for (int corner = 0; corner < 2; ++corner) {
-        p.save();
-        if (corner == 1) {
-            p.translate(kCardWidth, kCardHeight);
-            p.rotate(180);
-        }
-        p.setBrush(st.paper);
-        p.setPen(st.flat ? QPen(Qt::NoPen) : QPen(st.ink[static_cast<int>(s)], 2.2));
-        p.drawRoundedRect(notch.translated(-20, 0), 12, 12);
-        p.restore();
-    }
-    p.restore();
-    p.setPen(QPen(st.edge, 1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(cardOutline());
+// The corner of a full-card frame left to the card's index, with room to read it.
+QSizeF courtNotch(const FaceStyle& st, const QRectF& frame, Rank r, Suit s) {
+    if (!st.notchedCourt)
+        return {};
+    constexpr qreal kClear = 16;
+    const QRectF box = indexMark(st, r, s).boundingRect();
+    return QSizeF(box.right() + kClear - frame.left(), box.bottom() + kClear - frame.top());
 }
 
 } // namespace
@@ -159,9 +152,8 @@ QImage cardFace(int set, Rank rank, Suit suit) {
     p.setRenderHint(QPainter::Antialiasing);
     paper(p, st);
     if (isCourt(rank)) {
-        drawCourt(p, st, rank, suit, courtFrame(st));
-        if (st.notchedCourt)
-            indexNotches(p, st, suit);
+        const QRectF frame = courtFrame(st);
+        drawCourt(p, st, rank, suit, frame, courtNotch(st, frame, rank, suit));
     } else if (rank == Rank::Ace)
         ace(p, st, suit);
     else

@@ -8,8 +8,10 @@ namespace assets {
 
 enum class Group { Faces, Backs, Interface, Effects, Music, Birds };
 
+// The group's files; the fixed-size pictures come each with its "@2x" twin after it.
 QStringList fileNames(Group g);
-QStringList allPictureNames();
+// "iOr.png" gives "iOr@2x.png": the file of a picture drawn at twice its size.
+QString twiceAsSharp(const QString& name);
 bool groupFromName(const QString& name, Group* out);
 
 // Writes the group's files into `dir`; false when a file cannot be written.

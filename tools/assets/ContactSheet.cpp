@@ -18,6 +18,7 @@ QImage load(const QString& dir, const QString& name) {
     QImage img(dir + QLatin1Char('/') + name);
     if (img.isNull())
         std::fprintf(stderr, "missing picture: %s\n", qPrintable(name));
+    img.setDevicePixelRatio(1); // Qt reads "@2x" files at half size; the sheet shows every pixel
     return img;
 }
 
@@ -51,18 +52,18 @@ public:
         int x = 20, rowHeight = 0;
         for (const QString& n : names) {
             const QImage img = load(dir, n);
-            if (x + img.width() > kWidth - 20) {
+            if (x + std::max(img.width(), 140) > kWidth - 20) {
                 x = 20;
                 y_ += rowHeight + 30;
                 rowHeight = 0;
             }
             p_.drawImage(x, y_, img);
             p_.setPen(QColor(0xc8, 0xc0, 0xa8));
-            const qreal labelWidth = std::max(img.width(), 120);
+            const qreal labelWidth = std::max(img.width(), 140);
             p_.drawText(QRectF(x + img.width() / 2.0 - labelWidth / 2, y_ + img.height() + 2,
                                labelWidth, 16),
                         Qt::AlignCenter, QString(n).remove(QStringLiteral(".png")));
-            x += std::max(img.width(), 120) + 16;
+            x += std::max(img.width(), 140) + 16;
             rowHeight = std::max(rowHeight, img.height());
         }
         y_ += rowHeight + 40;
@@ -77,7 +78,7 @@ private:
 } // namespace
 
 bool writeContactSheet(const QString& dir, const QString& outFile) {
-    QImage out(kWidth, 5200, QImage::Format_ARGB32_Premultiplied);
+    QImage out(kWidth, 7000, QImage::Format_ARGB32_Premultiplied);
     out.fill(QColor(0x1e, 0x5c, 0x3a));
     QPainter p(&out);
     p.setRenderHint(QPainter::Antialiasing);
@@ -96,8 +97,13 @@ bool writeContactSheet(const QString& dir, const QString& outFile) {
     s.label(QStringLiteral("iCD.png (half size)"));
     s.scaled(load(dir, QStringLiteral("iCD.png")), 0.5);
     s.smallCards(load(dir, QStringLiteral("iCD.png")), 60, 1);
+    QStringList pictures, twins;
+    for (const QString& name : fileNames(Group::Interface))
+        (name.contains(QLatin1String("@2x")) ? twins : pictures) << name;
     s.label(QStringLiteral("buttons and emblems (actual size)"));
-    s.icons(dir, fileNames(Group::Interface));
+    s.icons(dir, pictures);
+    s.label(QStringLiteral("their twins for screens scaled above 1 (twice the size, every pixel)"));
+    s.icons(dir, twins);
     p.end();
     const QImage cropped = out.copy(0, 0, kWidth, s.y());
     return cropped.save(outFile);

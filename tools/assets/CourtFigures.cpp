@@ -471,30 +471,48 @@ private:
     }
 };
 
-void frameBackground(QPainter& p, const FaceStyle& st, Suit s, const QRectF& frame) {
+// The frame's outline `grow` pixels outside it, less the two notches (which shrink as the
+// outline grows, so the lines keep their distance from the index).
+QPainterPath frameShape(const QRectF& frame, QSizeF notch, qreal grow, qreal radius = 0) {
+    QPainterPath shape;
+    const QRectF outer = frame.adjusted(-grow, -grow, grow, grow);
+    shape.addRoundedRect(outer, radius, radius);
+    if (notch.isEmpty())
+        return shape;
+    const QSizeF cut(notch.width() - grow, notch.height() - grow);
+    QPainterPath corners;
+    corners.addRect(QRectF(outer.topLeft() - QPointF(1, 1), cut + QSizeF(grow + 1, grow + 1)));
+    corners.addRect(
+        QRectF(outer.bottomRight() - QPointF(cut.width(), cut.height()) - QPointF(grow, grow),
+               cut + QSizeF(grow + 1, grow + 1)));
+    return shape.subtracted(corners);
+}
+
+void frameBackground(QPainter& p, const FaceStyle& st, Suit s, const QRectF& frame, QSizeF notch) {
     const QColor ink = st.ink[static_cast<int>(s)];
+    p.setPen(Qt::NoPen);
     if (st.flat) {
         QColor tint = ink;
         tint.setAlpha(28);
-        p.setPen(Qt::NoPen);
         p.setBrush(tint);
-        p.drawRoundedRect(frame, 14, 14);
+        p.drawPath(frameShape(frame, notch, 0, 14));
         return;
     }
     QLinearGradient g(frame.topLeft(), frame.bottomLeft());
     g.setColorAt(0, QColor(0xfb, 0xf3, 0xdc));
     g.setColorAt(0.5, QColor(0xfd, 0xf8, 0xea));
     g.setColorAt(1, QColor(0xfb, 0xf3, 0xdc));
-    p.setPen(Qt::NoPen);
     p.setBrush(g);
-    p.drawRect(frame);
+    p.drawPath(frameShape(frame, notch, 0));
 }
 
 } // namespace
 
-void drawCourt(QPainter& p, const FaceStyle& st, Rank rank, Suit suit, const QRectF& frame) {
+void drawCourt(QPainter& p, const FaceStyle& st, Rank rank, Suit suit, const QRectF& frame,
+               QSizeF notch) {
     p.save();
-    frameBackground(p, st, suit, frame);
+    frameBackground(p, st, suit, frame, notch);
+    const QPainterPath inside = frameShape(frame, notch, 0);
     // The halves meet on a diagonal, as on traditional cards; each is the other turned about the
     // frame's centre.
     const qreal tilt = frame.width() * 0.14;
@@ -508,7 +526,7 @@ void drawCourt(QPainter& p, const FaceStyle& st, Rank rank, Suit suit, const QRe
         p.translate(-c);
         QPainterPath clip;
         clip.addPolygon(upper);
-        p.setClipPath(clip);
+        p.setClipPath(clip.intersected(inside));
         // One scale for both axes, so a wide frame gets a larger figure rather than a fat one.
         const qreal k = std::min(frame.width() / kW, frame.height() / 2 / kH);
         p.translate(frame.center().x() - kW * k / 2, frame.center().y() - kH * k);
@@ -522,9 +540,9 @@ void drawCourt(QPainter& p, const FaceStyle& st, Rank rank, Suit suit, const QRe
         p.setPen(QPen(st.line, 1.2));
         p.drawLine(QPointF(frame.left(), c.y() + tilt), QPointF(frame.right(), c.y() - tilt));
         p.setPen(QPen(ink, 2.2));
-        p.drawRect(frame);
+        p.drawPath(inside);
         p.setPen(QPen(ink, 0.8));
-        p.drawRect(frame.adjusted(-3.5, -3.5, 3.5, 3.5));
+        p.drawPath(frameShape(frame, notch, 3.5));
     }
     p.restore();
 }

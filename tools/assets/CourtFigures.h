@@ -6,9 +6,13 @@
 
 #include <QPainter>
 #include <QRectF>
+#include <QSizeF>
 
 namespace gfx {
 
-void drawCourt(QPainter& p, const FaceStyle& style, Rank rank, Suit suit, const QRectF& frame);
+// `notch`, when not empty, is the size of the frame's top-left corner left out for the index, and
+// of its bottom-right corner, turned: the frame's lines step round both.
+void drawCourt(QPainter& p, const FaceStyle& style, Rank rank, Suit suit, const QRectF& frame,
+               QSizeF notch = {});
 
 } // namespace gfx

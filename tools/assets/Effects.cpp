@@ -41,8 +41,8 @@ Signal thump(float hz, float vel) {
     return s;
 }
 
-Signal withEcho(Signal s, float roomSize, float amount) {
-    Signal wet = reverb(s, roomSize, 0.4f, samples(0.8));
+Signal withEcho(Signal s, float roomSize, float amount, float tail = 0.8f) {
+    Signal wet = reverb(s, roomSize, 0.4f, samples(tail));
     mixInto(s, wet, 0, amount);
     return s;
 }
@@ -100,11 +100,11 @@ Signal cardTurned() { // 6: the crisp flick of a card turning over
     return s;
 }
 
-Signal pointsWon() { // 7: a coin-like two-note sparkle
-    Signal s = bell(midiToHz(83), 0.08f, 0.8f);
-    mixInto(s, bell(midiToHz(88), 0.22f, 1.0f), samples(0.075));
-    mixInto(s, bell(midiToHz(100), 0.2f, 0.25f), samples(0.08));
-    return withEcho(s, 0.75f, 0.5f);
+Signal pointsWon() { // 7: a coin-like two-note sparkle, short as it is heard at most clashes
+    Signal s = chime(midiToHz(83), 0.35f, 0.8f);
+    mixInto(s, chime(midiToHz(88), 0.5f, 1.0f), samples(0.075));
+    mixInto(s, chime(midiToHz(100), 0.4f, 0.25f), samples(0.08));
+    return withEcho(s, 0.55f, 0.45f, 0.15f);
 }
 
 Signal refused() { // 8: a dull low double buzz

@@ -1,5 +1,6 @@
 #include "Emblems.h"
 
+#include "Canvas.h"
 #include "CardBacks.h"
 #include "CardFaces.h"
 #include "Fonts.h"
@@ -18,16 +19,10 @@ namespace {
 
 constexpr qreal kPi = 3.14159265358979;
 
-QImage canvas(int w, int h) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    return img;
-}
-
 } // namespace
 
-QImage dealerChip() {
-    QImage img = canvas(56, 56);
+QImage dealerChip(qreal scale) {
+    QImage img = canvas(56, 56, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(28, 28);
@@ -60,8 +55,8 @@ QImage dealerChip() {
     return img;
 }
 
-QImage roundBadge() {
-    QImage img = canvas(96, 128);
+QImage roundBadge(qreal scale) {
+    QImage img = canvas(96, 128, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // A shield with a pointed foot, gold rimmed, on a cream field.
@@ -105,8 +100,8 @@ QImage roundBadge() {
     return img;
 }
 
-QImage medal(int place) {
-    QImage img = canvas(64, 88);
+QImage medal(int place, qreal scale) {
+    QImage img = canvas(64, 88, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor metals[][3] = {
@@ -157,8 +152,8 @@ QImage medal(int place) {
     return img;
 }
 
-QImage applicationIcon() {
-    QImage img = canvas(256, 256);
+QImage applicationIcon(qreal scale) {
+    QImage img = canvas(256, 256, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);

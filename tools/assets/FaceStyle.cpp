@@ -56,15 +56,15 @@ FaceStyle fourColour() {
 FaceStyle largeIndex() {
     FaceStyle s = classic();
     s.indexFace = Typeface::Sans;
-    s.indexCap = 70;
-    s.indexSuit = 50;
-    s.indexMaxWidth = 70;
-    s.indexCentre = QPointF(45, 50);
-    // Pips in narrow columns between the big indices.
-    s.pipSize = 36;
-    s.pipSpreadX = 30;
-    s.pipTop = 80;
-    s.pipBottom = 332;
+    s.indexCap = 60;
+    s.indexSuit = 44;
+    s.indexMaxWidth = 58;
+    s.indexCentre = QPointF(40, 44);
+    // Pips in narrow columns between the big indices, with a clear margin around each index.
+    s.pipSize = 34;
+    s.pipSpreadX = 33;
+    s.pipTop = 84;
+    s.pipBottom = 328;
     s.aceSize = 120;
     s.notchedCourt = true;
     s.paper = QColor(0xff, 0xff, 0xff);
@@ -74,10 +74,12 @@ FaceStyle largeIndex() {
 
 FaceStyle modernFlat() {
     FaceStyle s;
+    // Deep enough to read at 4.5 : 1 or better on the paper, as a 7-pixel index must at the
+    // smallest window.
     s.ink[0] = QColor(0x27, 0x35, 0x4a);
-    s.ink[1] = QColor(0x12, 0x8a, 0x7c);
-    s.ink[2] = QColor(0xf0, 0x8a, 0x1c);
-    s.ink[3] = QColor(0xe4, 0x3d, 0x4f);
+    s.ink[1] = QColor(0x0f, 0x7a, 0x6d);
+    s.ink[2] = QColor(0xbd, 0x51, 0x00);
+    s.ink[3] = QColor(0xd0, 0x2e, 0x48);
     s.paper = s.paperShade = QColor(0xfc, 0xfc, 0xfa);
     s.edge = QColor(0xc9, 0xcd, 0xd3);
     s.indexFace = Typeface::Geometric;

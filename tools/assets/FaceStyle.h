@@ -28,7 +28,7 @@ struct FaceStyle {
     qreal pipSpreadX, pipTop, pipBottom; // pip column offset from the middle and pip row span
     qreal aceSize;
     bool flat;         // no outlines, no gradients: the modern set
-    bool notchedCourt; // figures fill the card, the corner indices cut into their frame
+    bool notchedCourt; // figures fill the card, their frame stepping round the corner indices
     Costume costume[kSuits];
     QColor line; // outline colour of the figures
 };

@@ -46,6 +46,16 @@ Signal bell(float hz, float dur, float vel) {
                     vel * 0.5f, 0.001f);
 }
 
+Signal chime(float hz, float ring, float vel) {
+    const float tau = ring / 5; // the fundamental falls by about 43 dB over `ring`
+    return partials(hz, ring,
+                    {{1.0f, 1.0f, tau},
+                     {2.0f, 0.45f, tau * 0.6f},
+                     {3.01f, 0.22f, tau * 0.35f},
+                     {4.17f, 0.12f, tau * 0.2f}},
+                    vel * 0.5f, 0.001f);
+}
+
 Signal marimba(float hz, float vel) {
     return partials(hz, 0.9f, {{1.0f, 1.0f, 0.28f}, {3.93f, 0.35f, 0.05f}, {9.2f, 0.1f, 0.012f}},
                     vel * 0.6f, 0.0015f);

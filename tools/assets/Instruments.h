@@ -8,6 +8,8 @@ namespace snd {
 
 // Pitched instruments: hz is the fundamental, dur the held length in seconds, vel 0..1.
 Signal bell(float hz, float dur, float vel = 1.0f);
+// A small bell struck once, its ring dying away in about `ring` seconds.
+Signal chime(float hz, float ring, float vel = 1.0f);
 Signal marimba(float hz, float vel = 1.0f);
 Signal electricPiano(float hz, float dur, float vel = 1.0f);
 Signal pluck(float hz, float dur, float brightness, uint32_t seed, float vel = 1.0f);

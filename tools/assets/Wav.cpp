@@ -1,5 +1,8 @@
 #include "Wav.h"
 
+#include "Levels.h"
+#include "Resample.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -19,9 +22,15 @@ void put32(QByteArray& out, uint32_t v) {
         out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 
+int at(double seconds, int rate) {
+    return static_cast<int>(seconds * rate + 0.5);
+}
+
 void applyFades(Signal& s, const Mastering& m) {
-    const int in = std::min<int>(samples(m.fadeIn), static_cast<int>(s.size()) / 2);
-    const int out = std::min<int>(samples(m.fadeOut), static_cast<int>(s.size()) / 2);
+    if (m.maxLength > 0 && s.size() > size_t(at(m.maxLength, m.rate)))
+        s.resize(at(m.maxLength, m.rate));
+    const int in = std::min<int>(at(m.fadeIn, m.rate), static_cast<int>(s.size()) / 2);
+    const int out = std::min<int>(at(m.fadeOut, m.rate), static_cast<int>(s.size()) / 2);
     for (int i = 0; i < in; ++i)
         s[i] *= static_cast<float>(i) / in;
     for (int i = 0; i < out; ++i)
@@ -29,23 +38,26 @@ void applyFades(Signal& s, const Mastering& m) {
 }
 
 // Drops the inaudible end of a reverb tail, keeping a few milliseconds for the fade.
-void trimTail(Signal& s, float threshold) {
+void trimTail(Signal& s, float threshold, int rate) {
     size_t end = s.size();
     while (end > 0 && std::fabs(s[end - 1]) < threshold)
         --end;
-    s.resize(std::min(s.size(), end + samples(0.01)));
+    s.resize(std::min(s.size(), end + at(0.01, rate)));
 }
 
-float loudestWindowRms(const Signal& s) {
-    const size_t w = samples(0.05);
-    double best = 0, sum = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        sum += double(s[i]) * s[i];
-        if (i >= w)
-            sum -= double(s[i - w]) * s[i - w];
-        best = std::max(best, sum);
+void level(Signal& s, const Mastering& m) {
+    if (m.loudness > 0 && m.limit) {
+        levelTo(s, m.rate, m.loudness, m.peak);
+        return;
     }
-    return static_cast<float>(std::sqrt(best / w));
+    const float p = peak(s);
+    if (p <= 0)
+        return;
+    float gain = m.peak / p;
+    const float now = loudness(s, m.rate);
+    if (m.loudness > 0 && now > 0)
+        gain = std::min(gain, m.loudness / now);
+    scale(s, gain);
 }
 
 // Removes any DC offset: a high-pass for one-shot sounds; a loop only loses its mean, which
@@ -67,18 +79,14 @@ void removeDc(Signal& s, bool loop) {
 
 bool writeWav(const QString& path, Signal s, const Mastering& m) {
     removeDc(s, m.seamlessLoop);
-    const float p = peak(s);
-    if (p > 0) {
-        float gain = m.peak / p;
-        const float rms = loudestWindowRms(s);
-        if (m.loudness > 0 && rms > 0)
-            gain = std::min(gain, m.loudness / rms);
-        scale(s, gain);
-    }
+    if (m.rate != kRate)
+        s = resample(s, m.rate, m.seamlessLoop);
+    // Trimmed and faded first, so the level is that of the sound as it will be heard.
     if (!m.seamlessLoop) {
-        trimTail(s, m.peak * m.tailFloor);
+        trimTail(s, peak(s) * m.tailFloor, m.rate);
         applyFades(s, m);
     }
+    level(s, m);
 
     const uint32_t dataBytes = static_cast<uint32_t>(s.size() * 2);
     QByteArray out;
@@ -89,8 +97,8 @@ bool writeWav(const QString& path, Signal s, const Mastering& m) {
     put32(out, 16);
     put16(out, 1); // PCM
     put16(out, 1); // mono
-    put32(out, kRate);
-    put32(out, kRate * 2);
+    put32(out, static_cast<uint32_t>(m.rate));
+    put32(out, static_cast<uint32_t>(m.rate) * 2);
     put16(out, 2);
     put16(out, 16);
     out.append("data");

@@ -1,11 +1,63 @@
 // The preferences window, which opens only during a game.
 #include "Vitrine.h"
 
+#include "core/BaseJoueurs.h"
+#include "windows/commun/UtilitesFenetres.h"
+#include "windows/settings/ControleSegmente.h"
 #include "windows/settings/FenetrePreferences.h"
+#include "windows/table/FenetreJeu.h"
+
+#include <QAbstractButton>
+
+namespace {
+
+// Profile 0 with one setting changed for the scene, set back afterwards.
+QImage AvecReglage(Vitrine& v, const char* colonne, const QVariant& valeur,
+                   const QVariant& ancienne, const std::function<QImage()>& photo) {
+    Utilites::SQLEnregistrerPList(0, QLatin1String(colonne), valeur);
+    v.MiPartie(0);
+    QImage image = photo();
+    Utilites::SQLEnregistrerPList(0, QLatin1String(colonne), ancienne);
+    return image;
+}
+
+} // namespace
 
 std::vector<Scene> ScenesPreferences() {
-    return {{"preferences.png", [](Vitrine& v) {
-                 v.MiPartie(0);
-                 return v.Montrer(Preferences());
-             }}};
+    return {
+        // Past the first four clashes: the list of played cards can no longer be switched.
+        {"preferences.png",
+         [](Vitrine& v) {
+             v.MiPartie(0);
+             v.Jouer(4);
+             return v.Montrer(Preferences());
+         }},
+        {"preferences-sound-off.png",
+         [](Vitrine& v) {
+             return AvecReglage(v, "SP", false, true, [&v] { return v.Montrer(Preferences()); });
+         }},
+        // The game's first clash, the list of played cards on: the note under it shows.
+        {"preferences-played-cards.png",
+         [](Vitrine& v) {
+             return AvecReglage(v, "ECJ", true, false, [&v] { return v.Montrer(Preferences()); });
+         }},
+        // Another back, face set and table colour picked in the window, shown on the table.
+        {"preferences-changed.png",
+         [](Vitrine& v) {
+             v.MiPartie(0);
+             FenetrePreferences& p = Preferences();
+             Utilites::ShowCentered(&p, &v.Table());
+             p.scDosCartes()->Segment(4)->click();
+             p.scFacadesCartes()->Segment(2)->click();
+             p.cCouleurFond_MouseDown(8);
+             QImage photo = v.Photo(&p);
+             p.close();
+             // The profile keeps the window's choices: give it back its first ones.
+             for (const auto& [colonne, valeur] : {std::pair{"CND", QVariant(1)},
+                                                   {"CNF", QVariant(1)},
+                                                   {"FEC", QVariant(QStringLiteral("&c99330000"))}})
+                 Utilites::SQLEnregistrerPList(0, QLatin1String(colonne), valeur);
+             return photo;
+         }},
+    };
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 class Canevas;
+class Carte;
 class ZoneCommentaires;
 
 // The game table window: the program's main window. It owns the game-table state, the three
@@ -71,7 +72,7 @@ public:
     void ReglerVolumeEffetsSonores(int volume);
     void ReglerVolumeAnimaux(int volume);
     void ReglerVolumeMusique(int volume);
-    // Store the card back (face set) in the profile and show it on every card that exists.
+    // Show the card back (face set) on every card that exists, then store it in the profile.
     void ModifierDosCartes(int n);
     void ModifierFacadesCartes(int n);
     // The table colour on the window and the comment area (FEC is not changed).
@@ -105,6 +106,11 @@ public:
     bool _MenuAideCommentJouer_Action();
     bool _MenuEditionPreferences_Action();
 
+signals:
+    // The panel's look is about to come back: the game has ended or was interrupted (or the
+    // window is opening). Emitted before anything of the game's look is changed.
+    void RetourPanneau();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -117,6 +123,7 @@ private:
     void AddMenuHandlers();
     void PlacerControles();
     void cJeu_MouseDown(int x, int y);
+    void ModifierCartes(void (Carte::*modifier)(int), int n, const QString& colonne);
 
     EtatJeu mEtat;
     MinuterieQt mAnimaux;

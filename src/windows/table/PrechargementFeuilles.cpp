@@ -16,4 +16,8 @@ void PrechargerFacadesDuJoueur(QObject* contexte, int noj) {
                        [noj] { iCF(Utilites::SQLLireEntierPList(noj, QStringLiteral("CNF"))); });
 }
 
+void PrechargerFacades(QObject* contexte, int s) {
+    QTimer::singleShot(0, contexte, [s] { iCF(s); });
+}
+
 } // namespace PrechargementFeuilles

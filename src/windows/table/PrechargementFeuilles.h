@@ -14,4 +14,7 @@ void PrechargerDos(QObject* contexte);
 // The face sheet of the profile under the pointer, as soon as a tile is hovered.
 void PrechargerFacadesDuJoueur(QObject* contexte, int noj);
 
+// Face sheet s, as soon as the pointer comes over its choice in the preferences window.
+void PrechargerFacades(QObject* contexte, int s);
+
 } // namespace PrechargementFeuilles

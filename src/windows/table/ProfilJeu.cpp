@@ -6,6 +6,7 @@
 #include "core/Sons.h"
 #include "table/Carte.h"
 #include "table/Table.h"
+#include "windows/table/Canevas.h"
 #include "windows/table/CouleurTexte.h"
 
 namespace {
@@ -18,6 +19,7 @@ int DansPlage(int valeur, int max) {
 } // namespace
 
 void FenetreJeu::InitialiserInterfaceSessions() {
+    emit RetourPanneau(); // what was open for the game's profile closes first
     mEtat.FEC = CouleurTexte::CouleurParDefaut();
     AppliquerCouleurTable(mEtat.FEC);
     mEtat.SP = true;
@@ -72,25 +74,24 @@ void FenetreJeu::DemarrerBruitage() {
 }
 
 void FenetreJeu::ModifierDosCartes(int n) {
-    Utilites::SQLEnregistrerPList(mEtat.IDJ, QStringLiteral("CND"), n);
-    for (int i = 0; i < 16; ++i) {
-        if (mEtat.CarteOrdi[i])
-            mEtat.CarteOrdi[i]->ModifierDos(n);
-        if (mEtat.CarteJoueur[i])
-            mEtat.CarteJoueur[i]->ModifierDos(n);
-    }
-    RepeindreTable();
+    ModifierCartes(&Carte::ModifierDos, n, QStringLiteral("CND"));
 }
 
 void FenetreJeu::ModifierFacadesCartes(int n) {
-    Utilites::SQLEnregistrerPList(mEtat.IDJ, QStringLiteral("CNF"), n);
+    ModifierCartes(&Carte::ModifierFacade, n, QStringLiteral("CNF"));
+}
+
+void FenetreJeu::ModifierCartes(void (Carte::*modifier)(int), int n, const QString& colonne) {
     for (int i = 0; i < 16; ++i) {
         if (mEtat.CarteOrdi[i])
-            mEtat.CarteOrdi[i]->ModifierFacade(n);
+            (mEtat.CarteOrdi[i].get()->*modifier)(n);
         if (mEtat.CarteJoueur[i])
-            mEtat.CarteJoueur[i]->ModifierFacade(n);
+            (mEtat.CarteJoueur[i].get()->*modifier)(n);
     }
-    RepeindreTable();
+    // The table is painted before the profile is written: the write waits for the disk, and
+    // the player should not wait for it to see the new cards.
+    mJeu->repaint();
+    Utilites::SQLEnregistrerPList(mEtat.IDJ, colonne, n);
 }
 
 bool FenetreJeu::cSon_MouseDown() {
