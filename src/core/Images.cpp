@@ -54,6 +54,10 @@ std::shared_ptr<const QImage> Image(const QString& fichier) {
         image = LirePng(chemin);
     if (image.isNull())
         return nullptr; // not stored: the next call tries the file again
+    // Kept in the format the painter draws fastest, converted in place once: the cards' cells
+    // are drawn straight from their sheet's pixels.
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                            : QImage::Format_RGB32);
     auto partagee = std::make_shared<const QImage>(std::move(image));
     cache.insert(fichier, partagee);
     return partagee;

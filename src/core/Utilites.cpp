@@ -39,7 +39,21 @@ std::shared_ptr<QImage> Decouper(const std::shared_ptr<const QImage>& feuille, i
     const int h = static_cast<int>(static_cast<double>(feuille->height()) / rangees);
     if (w < 1 || h < 1)
         return nullptr;
-    return std::make_shared<QImage>(feuille->copy(w * (colonne - 1), h * (rangee - 1), w, h));
+    // The cell's pixels stay the sheet's: the picture reads them in place and keeps the sheet
+    // alive as long as it lives. Its data are read-only, so a change to it changes a copy.
+    const uchar* coin = feuille->constBits() +
+                        static_cast<qsizetype>(h) * (rangee - 1) * feuille->bytesPerLine() +
+                        static_cast<qsizetype>(w) * (colonne - 1) * (feuille->depth() / 8);
+    if (feuille->depth() % 8 != 0) // pixels smaller than a byte cannot be addressed: copied
+        return std::make_shared<QImage>(feuille->copy(w * (colonne - 1), h * (rangee - 1), w, h));
+    auto* garde = new std::shared_ptr<const QImage>(feuille);
+    auto cellule = std::make_shared<QImage>(
+        coin, w, h, feuille->bytesPerLine(), feuille->format(),
+        [](void* g) { delete static_cast<std::shared_ptr<const QImage>*>(g); }, garde);
+    if (feuille->format() == QImage::Format_Indexed8)
+        cellule->setColorTable(feuille->colorTable());
+    cellule->setDevicePixelRatio(feuille->devicePixelRatio());
+    return cellule;
 }
 
 } // namespace Utilites

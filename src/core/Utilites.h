@@ -25,7 +25,9 @@ bool PoliceDisponible(const QString& nom);
 bool PoliceDisponible(const QString& nom, const QStringList& familles);
 
 // A new picture of cell (colonne, rangee), both from 1, of a sheet cut in colonnes x rangees
-// equal cells. nullptr for a missing sheet, a count below 1, or a cell outside the grid.
+// equal cells. nullptr for a missing sheet, a count below 1, or a cell outside the grid. The
+// picture shows the sheet's own pixels, not a copy of them (the sheet lives as long as it), and
+// changing it changes a copy: cutting costs neither time nor memory.
 std::shared_ptr<QImage> Decouper(const std::shared_ptr<const QImage>& feuille, int colonne,
                                  int rangee, int colonnes, int rangees);
 

@@ -24,10 +24,10 @@ void PreparerPourDessin(const std::shared_ptr<QImage>& image) {
         image->convertTo(format);
 }
 
-// Cards share their cells: cutting a 270 x 412 cell out of a sheet for each of the 64 faces and
-// backs of every round cost more than all the rest of a round's work. A cell is cut and prepared
-// once per sheet and handed to every card that shows it; cards only ever read it. Cells that no
-// card holds any more are let go, so the cache keeps at most what the table shows.
+// Cards share their cells: a cell is cut once per sheet and handed to every card that shows it;
+// cards only ever read it. The sheets are kept in the drawing format, so a cell is the sheet's
+// own pixels, neither copied nor converted. Cells that no card holds any more are let go, so the
+// cache keeps at most what the table shows.
 std::shared_ptr<const QImage> CelluleCommune(const std::shared_ptr<const QImage>& feuille,
                                              int colonne, int rangee, int colonnes, int rangees) {
     if (!feuille)

@@ -270,13 +270,25 @@ private slots:
         QVERIFY(!Utilites::Decouper(std::make_shared<const QImage>(), 1, 1, 8, 1));
     }
 
+    // A cut shows the sheet's own pixels and keeps the sheet alive; changing it changes a copy.
     void aCutIsANewPictureAndLeavesTheSheetAlone() {
-        const auto sheet = std::make_shared<const QImage>(Feuille(80, 40, 8, 4));
+        auto sheet = std::make_shared<const QImage>(Feuille(80, 40, 8, 4));
         const QImage avant = *sheet;
         auto cut = Utilites::Decouper(sheet, 2, 2, 8, 4);
         QVERIFY(cut);
+        QCOMPARE(cut->constBits(), sheet->constScanLine(10) + 10 * 4);
+        const std::weak_ptr<const QImage> suivie = sheet;
+        sheet.reset();
+        QVERIFY(!suivie.expired());
+        QCOMPARE(cut->pixelColor(9, 9), CouleurCellule(2, 2));
+        cut.reset();
+        QVERIFY(suivie.expired());
+
+        sheet = std::make_shared<const QImage>(avant);
+        cut = Utilites::Decouper(sheet, 2, 2, 8, 4);
         cut->fill(Qt::white);
         QCOMPARE(*sheet, avant);
+        QCOMPARE(cut->pixelColor(0, 0), QColor(Qt::white));
         QVERIFY(Utilites::Decouper(sheet, 2, 2, 8, 4).get() != cut.get());
     }
 };
