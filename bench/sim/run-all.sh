@@ -5,7 +5,7 @@
 # medians, and ratios with their targets.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-cmake -S . -B build -G Ninja -DVALDRIME_BENCH=ON >/dev/null
+cmake -S . -B build -G Ninja -DVALDRIME_BENCH=ON -DVALDRIME_TOOLS=ON >/dev/null
 cmake --build build --parallel "$(nproc)" >/dev/null
 export QT_QPA_PLATFORM=offscreen
 export VALDRIME_RESOURCES="$PWD/build/Resources"
