@@ -9,8 +9,10 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -48,6 +50,30 @@ std::shared_ptr<const QImage> CelluleCommune(const std::shared_ptr<const QImage>
     if (cellule)
         cellules.emplace(cle, cellule);
     return cellule;
+}
+
+// The band of rows through the middle of a scaled picture whose pixels are all opaque, in whole
+// logical pixels [haut, bas); empty at a fractional pixel ratio, where logical rows do not fall
+// on device ones.
+std::pair<int, int> BandeOpaque(const QImage& image, qreal dpr) {
+    const int r = static_cast<int>(dpr);
+    if (image.isNull() || r < 1 || r != dpr || image.depth() != 32)
+        return {0, 0};
+    const int h = image.height();
+    if (!image.hasAlphaChannel())
+        return {0, h / r};
+    auto opaque = [&image](int y) {
+        const auto* p = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        return std::all_of(p, p + image.width(), [](QRgb c) { return qAlpha(c) == 255; });
+    };
+    int a = h / 2, b = h / 2;
+    if (!opaque(a))
+        return {0, 0};
+    while (a > 0 && opaque(a - 1))
+        --a;
+    while (b + 1 < h && opaque(b + 1))
+        ++b;
+    return {(a + r - 1) / r, (b + 1) / r};
 }
 
 } // namespace
@@ -99,12 +125,28 @@ void Carte::Dessiner(QPainter& g) const {
         return;
     const qreal dpr = g.device() ? g.device()->devicePixelRatioF() : 1.0;
     const QImage& echelle = ImageMiseAEchelle(t.image, t.pleine, dpr);
-    if (t.rect.size() == t.pleine) {
-        g.drawImage(t.rect.topLeft(), echelle);
-    } else {
+    const Echelle& cache = t.image == Trace::Image::Dos ? mEchelleDos : mEchelleFacade;
+    if (t.rect.size() != t.pleine) {
         // During a flip: the scaled card squashed towards its centre line.
         g.setRenderHint(QPainter::SmoothPixmapTransform, true);
         g.drawImage(t.rect, echelle, echelle.rect());
+    } else if (cache.bas <= cache.haut) {
+        g.drawImage(t.rect.topLeft(), echelle);
+    } else {
+        // In three views of its own pixels: the opaque rows, copied as they are, between the
+        // rows of the rounded corners, blended.
+        const int r = static_cast<int>(dpr);
+        auto bande = [&](int de, int a, QImage::Format format) {
+            if (a <= de)
+                return;
+            QImage vue(echelle.constScanLine(de * r), echelle.width(), (a - de) * r,
+                       echelle.bytesPerLine(), format);
+            vue.setDevicePixelRatio(dpr);
+            g.drawImage(t.rect.topLeft() + QPoint(0, de), vue);
+        };
+        bande(0, cache.haut, echelle.format());
+        bande(cache.haut, cache.bas, QImage::Format_RGB32);
+        bande(cache.bas, t.pleine.height(), echelle.format());
     }
 }
 
@@ -119,6 +161,7 @@ const QImage& Carte::ImageMiseAEchelle(Trace::Image quelle, QSize taille, qreal 
     cache.image.setDevicePixelRatio(dpr);
     cache.taille = taille;
     cache.dpr = dpr;
+    std::tie(cache.haut, cache.bas) = BandeOpaque(cache.image, dpr);
     return cache.image;
 }
 

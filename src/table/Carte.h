@@ -111,6 +111,9 @@ private:
         QImage image;
         QSize taille;
         qreal dpr = 0;
+        // The rows of whole opaque pixels, in logical pixels: all but the rounded corners'.
+        // They are copied rather than blended, which takes half the time.
+        int haut = 0, bas = 0;
     };
     mutable Echelle mEchelleDos;
     mutable Echelle mEchelleFacade;

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <cmath>
+
 namespace Table {
 
 namespace {
@@ -88,22 +90,51 @@ template <class F> void PourChaqueCarteDansLOrdre(const EtatJeu& e, F f) {
             }
 }
 
+// The turn frame of the state: its rectangle and its corners' radii; false when none is drawn.
+bool Cadre(const EtatJeu& e, QRect& cadre, double& rx, double& ry) {
+    if (e.CAQ != 1 && e.CAQ != 2)
+        return false;
+    const int a = e.CL / 2, b = e.CH / 2, c = e.CE / 2;
+    const bool ordi = e.CAQ == 1;
+    const int x1 = e.PX[ordi ? 3 : 4], x2 = e.PX[ordi ? 14 : 15];
+    const int y1 = e.PY[ordi ? 0 : 10], y2 = e.PY[ordi ? 4 : 14];
+    cadre = QRect(x1 - a - c, y1 - b - c, (x2 + a + c) - (x1 - a - c), (y2 + b + c) - (y1 - b - c));
+    // The corner sizes are those of the corner ellipses; the painter takes their radii.
+    rx = (e.CL * 15 / 100) / 2.0;
+    ry = (e.CH * 15 / 100) / 2.0;
+    return true;
+}
+
+// What the frame covers in its own colour whatever lies beneath: all but its rounded corners.
+QRegion InterieurCadre(const EtatJeu& e) {
+    QRect cadre;
+    double rx = 0, ry = 0;
+    if (!Cadre(e, cadre, rx, ry))
+        return {};
+    const int kx = static_cast<int>(std::ceil(rx)) + 1, ky = static_cast<int>(std::ceil(ry)) + 1;
+    return QRegion(cadre.adjusted(kx, 0, -kx, 0)) + QRegion(cadre.adjusted(0, ky, 0, -ky));
+}
+
 void Peindre(QPainter& g, bool fondre) {
     EtatJeu& e = Jeu().Etat();
-    // The canvas is opaque and never erased by the toolkit: the table colour comes first.
+    // The canvas is opaque and never erased by the toolkit: the table colour comes first, but
+    // for where the turn frame lays its own.
     g.setOpacity(1.0);
-    g.fillRect(QRect(0, 0, Jeu().LargeurTable(), Jeu().HauteurTable()), e.FEC);
-    if (e.JEC) {
-        Positionner();
-        PaintCadres(g);
-        PaintCartes(g);
-        PaintJeton(g);
-        PaintPointages(g);
-        PaintMessages(g, fondre);
-    } else {
+    const QRect toile(0, 0, Jeu().LargeurTable(), Jeu().HauteurTable());
+    if (!e.JEC) {
+        g.fillRect(toile, e.FEC);
         CalculerPositionsSessions();
         PaintSessions(g);
+        return;
     }
+    Positionner();
+    for (const QRect& r : QRegion(toile) - InterieurCadre(e))
+        g.fillRect(r, e.FEC);
+    PaintCadres(g);
+    PaintCartes(g);
+    PaintJeton(g);
+    PaintPointages(g);
+    PaintMessages(g, fondre);
 }
 
 } // namespace
@@ -124,16 +155,10 @@ void cJeu_Paint(QPainter& g, const QRegion& zone) {
 
 void PaintCadres(QPainter& g) {
     const EtatJeu& e = Jeu().Etat();
-    if (e.CAQ != 1 && e.CAQ != 2)
+    QRect cadre;
+    double rx = 0, ry = 0;
+    if (!Cadre(e, cadre, rx, ry))
         return;
-    const int a = e.CL / 2, b = e.CH / 2, c = e.CE / 2;
-    const bool ordi = e.CAQ == 1;
-    const int x1 = e.PX[ordi ? 3 : 4], x2 = e.PX[ordi ? 14 : 15];
-    const int y1 = e.PY[ordi ? 0 : 10], y2 = e.PY[ordi ? 4 : 14];
-    const QRect cadre(x1 - a - c, y1 - b - c, (x2 + a + c) - (x1 - a - c),
-                      (y2 + b + c) - (y1 - b - c));
-    // The corner sizes are those of the corner ellipses; the painter takes their radii.
-    const double rx = (e.CL * 15 / 100) / 2.0, ry = (e.CH * 15 / 100) / 2.0;
     g.setOpacity(1.0);
     g.setPen(Qt::NoPen);
     g.setBrush(CouleurCadre(e.FEC));

@@ -2,7 +2,8 @@
 // does (the whole canvas for every other repaint request, only the tick's region for a tick,
 // and again whatever a paint missed), and compare it pixel for pixel with a whole paint of the
 // same state: after every tick of scripted animations, and at the end of every animation of
-// whole games.
+// whole games. A card itself is drawn in bands, copied where it is opaque: the same pixels as
+// blending it whole.
 
 #include "FeuillesSynthetiques.h"
 #include "core/App.h"
@@ -168,6 +169,8 @@ private slots:
     void aTickRepaintsOnlyWhatMoved();
     void wholeGames_data();
     void wholeGames();
+    void aCardDrawnInBandsIsItsPictureBlendedWhole_data();
+    void aCardDrawnInBandsIsItsPictureBlendedWhole();
 };
 
 // Each row starts animations on a mid-game table and may change the state between a tick and
@@ -332,6 +335,56 @@ void TestRepeints::wholeGames() {
         }
     }
     QVERIFY(fins > 16);
+}
+
+void TestRepeints::aCardDrawnInBandsIsItsPictureBlendedWhole_data() {
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("face, ratio 1") << 1.0 << true;
+    QTest::newRow("back, ratio 1") << 1.0 << false;
+    QTest::newRow("face, ratio 2") << 2.0 << true;
+    QTest::newRow("face, ratio 1.5") << 1.5 << true;
+}
+
+// The opaque rows are copied and the corners' rows blended: the same pixels as blending the
+// scaled picture whole, over a background that shows any difference.
+void TestRepeints::aCardDrawnInBandsIsItsPictureBlendedWhole() {
+    QFETCH(qreal, dpr);
+    QFETCH(bool, visible);
+    const auto feuilles = Feuilles();
+    TableVirtuelle table(900, 700);
+    table.Ouvrir();
+    EtatJeu& e = table.Etat();
+    e.CSV = true;
+    Table::Positionner();
+    const Carte carte(4, 3, QStringLiteral("312"), 9, 7, visible);
+    const Carte::Trace t = carte.Calculer(e);
+    auto fond = [&] {
+        QImage image(static_cast<int>(900 * dpr), static_cast<int>(700 * dpr),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        QPainter g(&image);
+        g.fillRect(0, 0, 900, 350, QColor(200, 40, 90));
+        g.fillRect(0, 350, 900, 350, QColor(20, 160, 60));
+        return image;
+    };
+    QImage bandes = fond();
+    {
+        QPainter g(&bandes);
+        carte.Dessiner(g);
+    }
+    QImage entiere = fond();
+    {
+        const auto& source = visible ? carte.ImageFacade() : carte.ImageDos();
+        QVERIFY(source && !source->isNull());
+        QImage echelle =
+            source->scaled(qRound(t.pleine.width() * dpr), qRound(t.pleine.height() * dpr),
+                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        echelle.setDevicePixelRatio(dpr);
+        QPainter g(&entiere);
+        g.drawImage(t.rect.topLeft(), echelle);
+    }
+    QCOMPARE(bandes, entiere);
 }
 
 QTEST_MAIN(TestRepeints)
