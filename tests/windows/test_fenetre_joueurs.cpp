@@ -3,6 +3,7 @@
 // letters, the initials icon, and what the table gets back when the window closes. Every case
 // runs on a temporary encrypted player database.
 #include "BancFenetres.h"
+#include "Survol.h"
 
 #include "core/BaseJoueurs.h"
 #include "core/ConnexionPList.h"
@@ -63,16 +64,6 @@ QString Image(const BoutonRangee* b) {
         if (b->ImageActuelle() == image)
             return QLatin1String(nom);
     return b->ImageActuelle() ? QStringLiteral("?") : QString();
-}
-
-void Survoler(QWidget* w, bool dessus) {
-    if (dessus) {
-        QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-        QCoreApplication::sendEvent(w, &e);
-    } else {
-        QEvent e(QEvent::Leave);
-        QCoreApplication::sendEvent(w, &e);
-    }
 }
 
 // Types the text one character at a time, as a keyboard of any script would.
