@@ -601,7 +601,8 @@ void TestFenetreJoueurs::deuxiemeClic() {
 }
 
 // The profile of the game in progress keeps its button hidden through another row's countdown,
-// its end and another row's deletion.
+// its end and another row's deletion; once the game has left the table, its button comes back,
+// but not in the middle of a countdown.
 void TestFenetreJoueurs::profilCourant() {
     Stocker(5, QStringLiteral("Ed"), QStringLiteral("Fox"));
     mJeu->Etat().JEC = true;
@@ -617,6 +618,23 @@ void TestFenetreJoueurs::profilCourant() {
     Cliquer(f.cValidationSupprimer(5));
     QCOMPARE(Profils(), (QStringList{"0 Ana Bel", "2 Cy Dor"}));
     QCOMPARE(Caches(f), QList<int>{2});
+
+    const auto finDePartie = [this] {
+        mJeu->Etat().JEC = false;
+        mJeu->Etat().IDJ = -1;
+        mJeu->InitialiserInterfaceSessions();
+    };
+    finDePartie();
+    QVERIFY(Caches(f).isEmpty());
+
+    mJeu->Etat().JEC = true;
+    mJeu->Etat().IDJ = 2;
+    Cliquer(f.cValidationSupprimer(0));
+    finDePartie();
+    QCOMPARE(Caches(f), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    for (int s = 0; s < 10; ++s)
+        f.tDelaisSuppression_Action();
+    QVERIFY(Caches(f).isEmpty());
 }
 
 // The icon shows the initials of a valid row on a translucent white disc, and nothing else.
