@@ -9,27 +9,53 @@
 
 namespace {
 
-// One slot per file. QImage holds no window-system resource, so the cache may outlive the
-// application object without harm.
+// One slot per file read: a picture, or for a twin known not to load while its picture does,
+// nothing. QImage holds no window-system resource, so the cache may outlive the application
+// object without harm.
 QHash<QString, std::shared_ptr<const QImage>>& Cache() {
     static QHash<QString, std::shared_ptr<const QImage>> cache;
     return cache;
 }
 
-// The screens' highest scale: above 1, the fixed-size pictures are taken from their twins drawn
-// at twice the size, as Qt does by itself only for icons.
+qreal gEchelleImposee = 0;
+
+// The screens' highest scale, asked at every call: a screen scaled above 1 may come or go while
+// the game runs. Above 1, the fixed-size pictures are taken from their twins drawn at twice the
+// size, as Qt does by itself only for icons.
 qreal EchelleEcrans() {
+    if (gEchelleImposee > 0)
+        return gEchelleImposee;
     const auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     return application ? application->devicePixelRatio() : 1.0;
 }
 
-// The picture of the file's twin at twice its size, marked so that it draws at the file's own
-// size; null when there is no twin.
-QImage LireJumelle(const QString& fichier) {
-    const QString chemin = Ressources::Fichier(Ressources::Jumelle(fichier));
+// The picture of that file, marked with the pixel ratio it is drawn at, read once and kept; null
+// (and not kept) while the file cannot be read.
+std::shared_ptr<const QImage> Charger(const QString& nom, qreal ratio) {
+    auto& cache = Cache();
+    if (const auto trouve = cache.constFind(nom); trouve != cache.constEnd())
+        return *trouve;
+    const QString chemin = Ressources::Fichier(nom);
     QImage image = chemin.isEmpty() ? QImage() : Ressources::LirePng(chemin);
-    image.setDevicePixelRatio(2);
-    return image;
+    if (image.isNull())
+        return nullptr; // the next call tries the file again
+    image.setDevicePixelRatio(ratio);
+    auto partagee = std::make_shared<const QImage>(std::move(image));
+    cache.insert(nom, partagee);
+    return partagee;
+}
+
+// The twin of the file at twice its size, read once; null when there is none, which is known for
+// good once the picture itself has loaded.
+std::shared_ptr<const QImage> ChargerJumelle(const QString& fichier) {
+    const QString jumelle = Ressources::Jumelle(fichier);
+    if (const auto trouve = Cache().constFind(jumelle); trouve != Cache().constEnd())
+        return *trouve;
+    if (auto image = Charger(jumelle, 2))
+        return image;
+    if (Charger(fichier, 1))
+        Cache().insert(jumelle, nullptr);
+    return nullptr;
 }
 
 } // namespace
@@ -43,24 +69,18 @@ QString Jumelle(const QString& fichier) {
 }
 
 std::shared_ptr<const QImage> Image(const QString& fichier) {
-    auto& cache = Cache();
-    if (const auto trouve = cache.constFind(fichier); trouve != cache.constEnd())
-        return *trouve;
-    const QString chemin = Fichier(fichier);
-    if (chemin.isEmpty())
-        return nullptr;
-    QImage image = EchelleEcrans() > 1 ? LireJumelle(fichier) : QImage();
-    if (image.isNull())
-        image = LirePng(chemin);
-    if (image.isNull())
-        return nullptr; // not stored: the next call tries the file again
-    auto partagee = std::make_shared<const QImage>(std::move(image));
-    cache.insert(fichier, partagee);
-    return partagee;
+    if (EchelleEcrans() > 1)
+        if (auto jumelle = ChargerJumelle(fichier))
+            return jumelle;
+    return Charger(fichier, 1);
 }
 
 void OublierImages() {
     Cache().clear();
+}
+
+void ImposerEchelleEcrans(qreal echelle) {
+    gEchelleImposee = echelle;
 }
 
 } // namespace Ressources

@@ -5,9 +5,10 @@
 #include <memory>
 
 // One accessor per picture of the resource folder. Each returns the picture its first
-// successful call loaded, the same object from then on, or nothing while the file cannot be
-// loaded; a missing file is tried again at every call until it loads. Callers only draw
-// from the picture, never change it.
+// successful call loaded, the same object from then on (one for screens scaled at most 1, one
+// for screens scaled above, see Ressources::Image), or nothing while the file cannot be loaded;
+// a missing file is tried again at every call until it loads. Callers only draw from the
+// picture, never change it.
 
 std::shared_ptr<const QImage> iIcon256(); // "Icon Gluvet 0256h.png"
 std::shared_ptr<const QImage> iAProposOff();
@@ -49,7 +50,9 @@ namespace Ressources {
 // The picture of that file of the resource folder, through the same cache as the accessors. On a
 // screen whose scale is above 1 it is the file's twin drawn at twice the size ("iOr@2x.png" for
 // "iOr.png") when there is one, with a device pixel ratio of 2: drawn at a point it covers the
-// file's own size, and its deviceIndependentSize() is that size, never its pixel size.
+// file's own size, and its deviceIndependentSize() is that size, never its pixel size. The scale
+// is asked at every call, so a screen scaled above 1 that comes (or goes) while the game runs
+// gets the twins (or the pictures) from the next call on.
 std::shared_ptr<const QImage> Image(const QString& fichier);
 
 // The name of a file's twin at twice its size: "@2x" before the extension.
@@ -57,5 +60,8 @@ QString Jumelle(const QString& fichier);
 
 // For tests: forget every cached picture, so the next call of each accessor reads its file.
 void OublierImages();
+// For tests: the screens' scale the pictures are chosen for, as if the screens had changed; 0
+// goes back to the screens' own.
+void ImposerEchelleEcrans(qreal echelle);
 
 } // namespace Ressources

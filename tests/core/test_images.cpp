@@ -44,6 +44,7 @@ private slots:
         Ressources::OublierImages();
     }
     void cleanup() {
+        Ressources::ImposerEchelleEcrans(0);
         QDir(mDossier.path()).removeRecursively();
         QDir().mkpath(mDossier.path());
     }
@@ -143,6 +144,33 @@ private slots:
         QCOMPARE(iOr()->size(), QSize(64, 88));
         QCOMPARE(iOr()->devicePixelRatio(), 1.0);
         QCOMPARE(Ressources::Jumelle("Icon Gluvet 0256h.png"), QString("Icon Gluvet 0256h@2x.png"));
+    }
+
+    void theChoiceFollowsTheScreensWhenTheyChange() {
+        Ecrire("iOr.png", QImage(64, 88, QImage::Format_ARGB32));
+        Ecrire("iOr@2x.png", QImage(128, 176, QImage::Format_ARGB32));
+        Ecrire("iArgent.png", QImage(64, 88, QImage::Format_ARGB32)); // no twin
+        Ecrire("iBronze.png", QImage(64, 88, QImage::Format_ARGB32));
+        QFile cassee(mDossier.filePath("iBronze@2x.png")); // a twin that does not read
+        QVERIFY(cassee.open(QIODevice::WriteOnly) && cassee.write("\x89PNG\r\n\x1a\n") == 8);
+        cassee.close();
+        const auto simple = iOr();
+        QCOMPARE(simple->size(), QSize(64, 88));
+        // A screen scaled 2 comes: the next call takes the twin, drawn at the picture's size.
+        Ressources::ImposerEchelleEcrans(2);
+        const auto double_ = iOr();
+        QCOMPARE(double_->size(), QSize(128, 176));
+        QCOMPARE(double_->deviceIndependentSize(), QSizeF(64, 88));
+        QCOMPARE(iOr(), double_);
+        for (const auto& sans : {iArgent(), iBronze()}) {
+            QVERIFY(sans);
+            QCOMPARE(sans->size(), QSize(64, 88));
+            QCOMPARE(sans->devicePixelRatio(), 1.0);
+        }
+        // It goes again: the picture itself, the very one read first.
+        Ressources::ImposerEchelleEcrans(1);
+        QCOMPARE(iOr(), simple);
+        QCOMPARE(iOr()->devicePixelRatio(), 1.0);
     }
 
     void pngFilesReadAsQtReadsThem_data() {

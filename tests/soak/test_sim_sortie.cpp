@@ -16,6 +16,7 @@
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -180,6 +181,19 @@ void TestSimSortie::leDossierJetablePartQuandOnLArrete_data() {
 void TestSimSortie::leDossierJetablePartQuandOnLArrete() {
     QFETCH(int, signal);
     QTemporaryDir tmp;
+    // Everything the child needs is made before the fork: between fork and exec it may only make
+    // calls that are safe in a copy of a process with threads.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), tmp.path());
+    QByteArrayList variables;
+    for (const QString& v : env.toStringList())
+        variables << QFile::encodeName(v);
+    std::vector<char*> envp;
+    for (QByteArray& v : variables)
+        envp.push_back(v.data());
+    envp.push_back(nullptr);
+    char programme[] = VALDRIME_SIM, parties[] = "--games", nombre[] = "1000000";
+    char* argv[] = {programme, parties, nombre, nullptr};
     int sortie[2];
     QVERIFY(::pipe(sortie) == 0);
     const pid_t pid = ::fork();
@@ -187,10 +201,9 @@ void TestSimSortie::leDossierJetablePartQuandOnLArrete() {
         ::dup2(sortie[1], 1);
         ::close(sortie[0]);
         ::close(sortie[1]);
-        ::setenv("TMPDIR", QFile::encodeName(tmp.path()).constData(), 1);
         ::signal(SIGINT, SIG_DFL); // whatever this test was started with
         ::signal(SIGTERM, SIG_DFL);
-        ::execl(VALDRIME_SIM, VALDRIME_SIM, "--games", "1000000", static_cast<char*>(nullptr));
+        ::execve(programme, argv, envp.data());
         ::_exit(127);
     }
     ::close(sortie[1]);
