@@ -10,6 +10,7 @@
 #include "core/BaseJoueurs.h"
 #include "core/Sons.h"
 #include "engine/Moteur.h"
+#include "headless/SonsMuets.h"
 #include "windows/commun/FenetreAuxiliaire.h"
 #include "windows/table/FenetreJeu.h"
 
@@ -39,13 +40,6 @@ const Genre kGenres[] = {
     {"players", GeometrieJeu::kJoueurs},   {"statistics", GeometrieJeu::kStatistiques},
     {"top players", GeometrieJeu::kTop},   {"preferences", GeometrieJeu::kPreferences},
     {"how to play", GeometrieJeu::kLivre}, {"about", GeometrieJeu::kAPropos},
-};
-
-class Muet : public Sons::Son {
-public:
-    void Jouer(bool) override {}
-    void Stoper() override {}
-    void ReglerVolume(int) override {}
 };
 
 // Notes the first paint of any window but the table's.
@@ -78,7 +72,7 @@ struct Scene {
         qputenv("VALDRIME_DATA_DIR", dossier.path().toUtf8());
         if (qEnvironmentVariableIsEmpty("VALDRIME_DATABASE_KEY"))
             qputenv("VALDRIME_DATABASE_KEY", "banc");
-        Sons::InstallerFabrique([](const QString&) { return std::make_unique<Muet>(); });
+        SonsMuets::Installer();
         App().Event_Open();
         SQLCreerPList(QStringLiteral("Ana"), QStringLiteral("Bel"));
         table = std::make_unique<FenetreJeu>();

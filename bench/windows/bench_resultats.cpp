@@ -13,8 +13,8 @@
 #include "core/App.h"
 #include "core/BaseJoueurs.h"
 #include "core/ConnexionPList.h"
-#include "core/Sons.h"
 #include "core/Utilites.h"
+#include "headless/SonsMuets.h"
 #include "windows/commun/UtilitesFenetres.h"
 #include "windows/players/FenetreMeilleursJoueurs.h"
 #include "windows/players/FenetreStatistiques.h"
@@ -39,13 +39,6 @@ constexpr int kParties = 10000;
 constexpr int kProfils = 9;
 constexpr int kOuvertures = 40;
 constexpr int kChoix = 200;
-
-class Muet : public Sons::Son {
-public:
-    void Jouer(bool) override {}
-    void Stoper() override {}
-    void ReglerVolume(int) override {}
-};
 
 // Notes the first paint of the widget it watches.
 class Espion : public QObject {
@@ -162,7 +155,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (qEnvironmentVariableIsEmpty("VALDRIME_DATABASE_KEY"))
         qputenv("VALDRIME_DATABASE_KEY", "bench-key-15chr");
-    Sons::InstallerFabrique([](const QString&) { return std::make_unique<Muet>(); });
+    SonsMuets::Installer();
     App().Event_Open();
     QTemporaryDir vide, pleine;
     if (!PreparerBase(vide.path(), 0) || !PreparerBase(pleine.path(), kParties)) {

@@ -1,5 +1,6 @@
 // The about window: its controls, the version line from the build, and the web-site link.
 #include "BancFenetres.h"
+#include "Survol.h"
 
 #include "core/App.h"
 #include "core/Localisation.h"
@@ -163,12 +164,10 @@ void TestAPropos::lien() {
         QVERIFY(lien->fontMetrics().horizontalAdvance(affiche) <= lien->width());
         QVERIFY(lien->geometry().right() < f.width());
         QCOMPARE(lien->geometry().center().x(), 249);
-        QEnterEvent entree(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-        QCoreApplication::sendEvent(lien, &entree);
+        Survoler(lien, true);
         QCOMPARE(lien->cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseClick(lien, Qt::LeftButton);
-        QEvent sortie(QEvent::Leave);
-        QCoreApplication::sendEvent(lien, &sortie);
+        Survoler(lien, false);
         QCOMPARE(lien->cursor().shape(), Qt::ArrowCursor);
     } else {
         QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(249, 438));

@@ -1,6 +1,7 @@
 // The game table window as the player meets it: its opening, its layout at any size, the side
 // bar's pictures under the pointer and the sound button.
 #include "JournalSons.h"
+#include "Survol.h"
 
 #include "core/Images.h"
 #include "core/Localisation.h"
@@ -35,7 +36,6 @@ private slots:
     void accesseurUnique();
 
 private:
-    static void Entrer(QWidget* w, bool dessus);
     std::unique_ptr<JournalSons> mSons;
     std::unique_ptr<FenetreJeu> mJeu;
 };
@@ -49,16 +49,6 @@ void TestFenetreJeu::init() {
 void TestFenetreJeu::cleanup() {
     mJeu.reset();
     mSons.reset();
-}
-
-void TestFenetreJeu::Entrer(QWidget* w, bool dessus) {
-    if (dessus) {
-        QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-        QCoreApplication::sendEvent(w, &e);
-    } else {
-        QEvent e(QEvent::Leave);
-        QCoreApplication::sendEvent(w, &e);
-    }
 }
 
 void TestFenetreJeu::ouverture() {
@@ -163,22 +153,22 @@ void TestFenetreJeu::survolDesBoutons() {
         BoutonImage* b = mJeu->Boutons().Bouton(c.bouton);
         QVERIFY(b->ImageActuelle() == c.repos);
         QVERIFY(!b->toolTip().isEmpty());
-        Entrer(b, true);
+        Survoler(b, true);
         QVERIFY(b->ImageActuelle() == c.survol);
         QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
-        Entrer(b, false);
+        Survoler(b, false);
         QVERIFY(b->ImageActuelle() == c.repos);
         QCOMPARE(b->cursor().shape(), Qt::ArrowCursor);
     }
     // The sound button's pictures follow the main sound at the moment of the hover.
     BoutonImage* son = mJeu->cSon();
     mJeu->Etat().SP = false;
-    Entrer(son, true);
+    Survoler(son, true);
     QVERIFY(son->ImageActuelle() == &iSansSonOn);
-    Entrer(son, false);
+    Survoler(son, false);
     QVERIFY(son->ImageActuelle() == &iSansSonOff);
     mJeu->Etat().SP = true;
-    Entrer(son, true);
+    Survoler(son, true);
     QVERIFY(son->ImageActuelle() == &iAvecSonOn);
 }
 
@@ -190,17 +180,17 @@ void TestFenetreJeu::survolPreferences() {
     EtatJeu& e = mJeu->Etat();
     for (int survol : {-1, 2}) {
         e.IDJ = survol;
-        Entrer(b, true);
+        Survoler(b, true);
         QVERIFY(b->ImageActuelle() == &iPreferences);
         QCOMPARE(b->cursor().shape(), Qt::ArrowCursor);
-        Entrer(b, false);
+        Survoler(b, false);
         QVERIFY(b->ImageActuelle() == &iPreferences);
     }
     e.JEC = true;
-    Entrer(b, true);
+    Survoler(b, true);
     QVERIFY(b->ImageActuelle() == &iPreferencesOn);
     QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
-    Entrer(b, false);
+    Survoler(b, false);
     QVERIFY(b->ImageActuelle() == &iPreferencesOff);
 }
 

@@ -3,6 +3,7 @@
 // letters, the initials icon, and what the table gets back when the window closes. Every case
 // runs on a temporary encrypted player database.
 #include "BancFenetres.h"
+#include "Survol.h"
 
 #include "core/BaseJoueurs.h"
 #include "core/ConnexionPList.h"
@@ -63,16 +64,6 @@ QString Image(const BoutonRangee* b) {
         if (b->ImageActuelle() == image)
             return QLatin1String(nom);
     return b->ImageActuelle() ? QStringLiteral("?") : QString();
-}
-
-void Survoler(QWidget* w, bool dessus) {
-    if (dessus) {
-        QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-        QCoreApplication::sendEvent(w, &e);
-    } else {
-        QEvent e(QEvent::Leave);
-        QCoreApplication::sendEvent(w, &e);
-    }
 }
 
 // Types the text one character at a time, as a keyboard of any script would.
@@ -610,7 +601,8 @@ void TestFenetreJoueurs::deuxiemeClic() {
 }
 
 // The profile of the game in progress keeps its button hidden through another row's countdown,
-// its end and another row's deletion.
+// its end and another row's deletion; once the game has left the table, its button comes back,
+// but not in the middle of a countdown.
 void TestFenetreJoueurs::profilCourant() {
     Stocker(5, QStringLiteral("Ed"), QStringLiteral("Fox"));
     mJeu->Etat().JEC = true;
@@ -626,6 +618,23 @@ void TestFenetreJoueurs::profilCourant() {
     Cliquer(f.cValidationSupprimer(5));
     QCOMPARE(Profils(), (QStringList{"0 Ana Bel", "2 Cy Dor"}));
     QCOMPARE(Caches(f), QList<int>{2});
+
+    const auto finDePartie = [this] {
+        mJeu->Etat().JEC = false;
+        mJeu->Etat().IDJ = -1;
+        mJeu->InitialiserInterfaceSessions();
+    };
+    finDePartie();
+    QVERIFY(Caches(f).isEmpty());
+
+    mJeu->Etat().JEC = true;
+    mJeu->Etat().IDJ = 2;
+    Cliquer(f.cValidationSupprimer(0));
+    finDePartie();
+    QCOMPARE(Caches(f), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    for (int s = 0; s < 10; ++s)
+        f.tDelaisSuppression_Action();
+    QVERIFY(Caches(f).isEmpty());
 }
 
 // The icon shows the initials of a valid row on a translucent white disc, and nothing else.

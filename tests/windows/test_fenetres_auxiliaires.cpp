@@ -12,6 +12,8 @@
 #include "windows/settings/FenetreCommentJouer.h"
 #include "windows/settings/FenetrePreferences.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -89,6 +91,7 @@ private slots:
     void accesseur();
     void perteDuFocus();
     void uneSeuleALaFois();
+    void laSuivanteApresLaFermeture();
 
 private:
     std::unique_ptr<BancFenetres> mBanc;
@@ -274,6 +277,27 @@ void TestFenetresAuxiliaires::uneSeuleALaFois() {
     QCOMPARE(s.filter("S01"), QStringList{"S01 joue"});
     QVERIFY(s.indexOf("S01 joue") < s.indexOf("M02 joue"));
     QCOMPARE(mBanc->Sons().Dernier(), QStringLiteral("M02 joue"));
+}
+
+// The window a click opens is built after the last one has closed, so it shows what that close
+// did: a profile created in the players window is in the statistics pop-up opened by the click
+// that takes the players window's focus.
+void TestFenetresAuxiliaires::laSuivanteApresLaFermeture() {
+    FenetreJeu& j = mBanc->Table();
+    FenetreJoueurs& joueurs = Joueurs();
+    Utilites::ShowCentered(&joueurs, &j);
+    joueurs.tfPrenom(1)->setText(QStringLiteral("Ed"));
+    joueurs.tfNom(1)->setText(QStringLiteral("Fox"));
+    QTest::keyClick(joueurs.tfNom(1), Qt::Key_Return);
+    QCOMPARE(mBanc->Etat().NTJ, 2); // the tiles follow only at the close
+    QTest::mouseClick(j.Boutons().Bouton(GeometrieJeu::kStatistiques), Qt::LeftButton);
+    QVERIFY(joueurs.Fermee());
+    QCOMPARE(mBanc->Etat().NTJ, 3);
+    QComboBox* menu = Statistiques().pmJoueur();
+    QStringList lignes;
+    for (int i = 2; i < menu->count(); ++i)
+        lignes << menu->itemText(i);
+    QCOMPARE(lignes, (QStringList{"Ana Bel", "Ed Fox", "Cy Dor"}));
 }
 
 QTEST_MAIN(TestFenetresAuxiliaires)

@@ -297,6 +297,12 @@ void TestPreferences::disposition() {
     }
     // The sub-card box lies over the face preview's empty corner, where the two overlap.
     QCOMPARE(p->childAt(240, 341), p->cbAfficherSousCartes());
+    // The played-cards note is smaller than the box it explains, and fits its 16 pixels.
+    const QLabel* note = p->lEnumererDetails();
+    QVERIFY(QFontInfo(note->font()).pixelSize() <
+            QFontInfo(p->cbEnumererCartesJouees()->font()).pixelSize());
+    QVERIFY(QFontMetrics(note->font()).height() <= note->height());
+    QVERIFY(QFontMetrics(note->font()).horizontalAdvance(note->text()) <= note->width());
     QCOMPARE(p->sVolumeEffetsSonores()->minimum(), 1);
     QCOMPARE(p->sVolumeAnimaux()->minimum(), 1);
 }

@@ -6,6 +6,7 @@
 #include "core/Sons.h"
 #include "core/Utilites.h"
 #include "engine/Moteur.h"
+#include "headless/SonsMuets.h"
 #include "table/Carte.h"
 #include "table/Table.h"
 #include "windows/commun/FenetreAuxiliaire.h"
@@ -21,19 +22,11 @@ namespace {
 constexpr QSize kTailleTable(1280, 800);
 constexpr int kBarreTitre = 24;
 
-// The sheet is silent: no sound device is needed, and none is asked for.
-class Muet : public Sons::Son {
-public:
-    void Jouer(bool) override {}
-    void Stoper() override {}
-    void ReglerVolume(int) override {}
-};
-
 } // namespace
 
 Vitrine::Vitrine() {
     qputenv("VALDRIME_DATA_DIR", mDossier.path().toUtf8());
-    Sons::InstallerFabrique([](const QString&) { return std::make_unique<Muet>(); });
+    SonsMuets::Installer(); // no sound device is needed, and none is asked for
     App().Event_Open();
     App().Randomizer.Seed(7);
     SQLCreerPList(QStringLiteral("Guest"), QStringLiteral("Player"));

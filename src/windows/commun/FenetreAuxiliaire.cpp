@@ -47,7 +47,6 @@ FenetreJeu& FenetreAuxiliaire::Table() {
 }
 
 void FenetreAuxiliaire::Event_Open() {
-    FermerLesAutres();
     EtatJeu& e = Jeu().Etat();
     DefinirCouleurFond(Utilites::Teinte(e.FEC, mModele.teinte));
     Charger();
@@ -61,15 +60,13 @@ void FenetreAuxiliaire::Event_Open() {
     Ouvert();
 }
 
-// A window that lost the focus closes only once the event loop turns, and the click on the table
-// that took the focus may open another window first; under a platform menu bar a menu command
-// opens one while the last is still active. Either way the last one's close would stop the new
-// window's music and start the panel's. It closes now, before this window takes the sound.
-void FenetreAuxiliaire::FermerLesAutres() {
-    for (FenetreAuxiliaire* autre :
+// Left to the event loop, the last window's close would come after the new window's opening:
+// it would stop the new window's music and start the panel's.
+void FenetreAuxiliaire::FermerOuvertes() {
+    for (FenetreAuxiliaire* ouverte :
          Table().findChildren<FenetreAuxiliaire*>(Qt::FindDirectChildrenOnly))
-        if (autre != this && !autre->Fermee())
-            autre->close();
+        if (!ouverte->Fermee())
+            ouverte->close();
 }
 
 void FenetreAuxiliaire::Event_Deactivate() {

@@ -29,10 +29,8 @@ public:
         bool stoperEffets; // the opening also stops the effects
     };
 
-    // The window's opening, once, right after it is built: any other auxiliary window still open
-    // closes first (its close gives the sound back before this window takes it), then the
-    // background, the window's own loading, the table silenced, the window's music and its last
-    // opening steps.
+    // The window's opening, once, right after it is built: the background, the window's own
+    // loading, the table silenced, the window's music and its last opening steps.
     void Event_Open();
     // Focus loss: the window closes, unless the focus went to a pop-up menu, a tooltip or a
     // question box of its own, or comes back before the event loop turns.
@@ -41,6 +39,13 @@ public:
     // else the birds armed once when both the main sound and the birds are on), then the
     // window's own closing steps. Runs once, at the first close.
     void Event_Close();
+
+    // Closes every auxiliary window still open over the table. A window that lost the focus
+    // closes only once the event loop turns, and the click on the table that took the focus may
+    // ask for another window first (under a platform menu bar a menu command does so while the
+    // last one is still active): the accessors close the last one before they build the next,
+    // which then shows what that close did (the panel's tiles) and keeps its own music.
+    static void FermerOuvertes();
 
     // Closed or closing: the window's accessor then builds a new one.
     bool Fermee() const { return mFermee; }
@@ -65,17 +70,18 @@ protected:
 
 private:
     bool FocusChezSoi() const;
-    void FermerLesAutres();
 
     Modele mModele;
     bool mFermee = false;
 };
 
 // The single window of class T: the one open, or a new one built and opened when there is none
-// or the last one is closing (it is destroyed once its close has run).
+// or the last one is closing (it is destroyed once its close has run). Another auxiliary window
+// still open closes before the new one is built.
 template <class T> T& FenetreUnique() {
     static QPointer<T> instance;
     if (!instance || instance->Fermee()) {
+        FenetreAuxiliaire::FermerOuvertes();
         instance = new T;
         instance->Event_Open();
     }

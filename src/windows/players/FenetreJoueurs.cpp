@@ -82,6 +82,12 @@ FenetreJoueurs::FenetreJoueurs()
     : FenetreAuxiliaire(QStringLiteral("Joueurs"), Localisation::kJoueurs(), kModele) {
     CreateControls();
     OuvrirControles();
+    // A game that ends under the window no longer holds its profile: its button comes back, as
+    // a countdown's end would bring it back.
+    connect(&Table(), &FenetreJeu::RetourPanneau, this, [this] {
+        if (mDelaisSuppression.GetMode() == Minuterie::Mode::Off)
+            RestaurerBoutons();
+    });
 }
 
 void FenetreJoueurs::CreateControls() {

@@ -4,6 +4,7 @@
 #include "core/Localisation.h"
 #include "core/Sons.h"
 #include "core/Utilites.h"
+#include "windows/commun/Apparence.h"
 #include "windows/settings/ApercusCartes.h"
 #include "windows/settings/ControleSegmente.h"
 #include "windows/settings/PastilleCouleur.h"
@@ -135,9 +136,9 @@ void FenetrePreferences::CreateControls() {
     mSeparateur1 = Separateur(this, "sSeparateur1", {20, 363, 660, 4});
     mDosCartes = Segments(this, "scDosCartes", {18, 52}, 8, 16);
     mEnumererDetails = Etiquette(this, "lEnumererDetails", kEnumererDetails(), {40, 681, 640, 16});
-    QFont petite = mEnumererDetails->font();
-    petite.setPointSize(10);
-    mEnumererDetails->setFont(petite);
+    // Sized as every text of the game is, so that the note stays smaller than the box it explains
+    // whatever the platform's own size.
+    mEnumererDetails->setFont(Apparence::Police(QStringLiteral("System"), 10));
     mFacadesCartes = Segments(this, "scFacadesCartes", {228, 52}, 4, 17);
 
     setTabOrder(mAfficherSousCartes, mSonPrincipal);
