@@ -1,4 +1,5 @@
 #include "core/ConnexionPList.h"
+#include "core/RaisonEchec.h"
 
 #include "core/BaseJoueurs.h"
 #include "core/Installation.h"
@@ -36,11 +37,6 @@
 namespace BaseJoueurs {
 
 namespace {
-
-void Dire(QString* raison, const QString& texte) {
-    if (raison)
-        *raison = texte;
-}
 
 constexpr int kSel = 16;
 constexpr int kIterations = 64000;
@@ -144,10 +140,6 @@ QByteArray SelNeuf() {
 
 std::mutex gVerrouSonde;
 std::function<bool(EtapeCreation)> gSonde;
-
-QString Systeme(int erreur) {
-    return QString::fromLocal8Bit(std::strerror(erreur)).toLower();
-}
 
 // The salt at the start of the file, or "" with the reason when there is none to read.
 QByteArray LireSel(const QString& chemin, QString* raison) {

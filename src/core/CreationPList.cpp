@@ -1,6 +1,7 @@
 #include "core/CreationPList.h"
 
 #include "core/ConnexionPList.h"
+#include "core/RaisonEchec.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -29,15 +29,6 @@ constexpr auto kAttenteVerrou = std::chrono::seconds(5);
 constexpr auto kPasAttente = std::chrono::milliseconds(10);
 
 std::atomic<Deplacement> gDeplacement{Deplacement::Renommage};
-
-void Dire(QString* raison, const QString& texte) {
-    if (raison)
-        *raison = texte;
-}
-
-QString Systeme(int erreur) {
-    return QString::fromLocal8Bit(std::strerror(erreur)).toLower();
-}
 
 // An exclusive lock on the folder itself (no lock file is left behind), held for the object's
 // life. flock locks belong to the open folder, so threads of one process exclude each other too.
@@ -95,8 +86,9 @@ void Retirer(const QString& chemin) {
 void RetirerRestes(const QString& fichier) {
     const QFileInfo info(fichier);
     const QDir dossier = info.absoluteDir();
-    const QStringList restes = dossier.entryList({Prefixe(fichier) + QLatin1Char('*')},
-                                                 QDir::Files | QDir::System | QDir::Hidden);
+    const QStringList restes =
+        dossier.entryList({Prefixe(fichier) + QLatin1Char('*')},
+                          QDir::Files | QDir::System | QDir::Hidden | QDir::CaseSensitive);
     for (const QString& nom : restes)
         Retirer(dossier.filePath(nom));
 }

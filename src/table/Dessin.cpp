@@ -5,6 +5,7 @@
 
 #include <QFontDatabase>
 #include <QPaintDevice>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -23,6 +24,13 @@ QFont Police(const QString& famille, double points, const QPaintDevice* device) 
 
 int CoteTable() {
     return std::max(0, Utilites::PlusPetitEntier(Jeu().LargeurTable(), Jeu().HauteurTable()));
+}
+
+void ImageLissee(QPainter& g, QPoint coin, const QImage& image) {
+    const bool lisse = g.testRenderHint(QPainter::SmoothPixmapTransform);
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
+    g.drawImage(coin, image);
+    g.setRenderHint(QPainter::SmoothPixmapTransform, lisse);
 }
 
 } // namespace Dessin

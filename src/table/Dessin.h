@@ -6,7 +6,10 @@
 #include <array>
 #include <cstddef>
 
+class QImage;
 class QPaintDevice;
+class QPainter;
+class QPoint;
 
 // Small drawing helpers shared by the table objects and the table routines.
 namespace Dessin {
@@ -31,5 +34,9 @@ QFont Police(const QString& famille, double points, const QPaintDevice* device);
 
 // The canvas's smaller side, the measure of every text size on the table.
 int CoteTable();
+
+// A fixed-size picture at its logical size, smoothly resampled: a twin made for a scaled screen
+// is shrunk without losing its strokes where the canvas is not scaled as much.
+void ImageLissee(QPainter& g, QPoint coin, const QImage& image);
 
 } // namespace Dessin

@@ -12,7 +12,7 @@ Jeton::Jeton(std::shared_ptr<const QImage> image, int colonne, int rangee, bool 
 void Jeton::Dessiner(QPainter& g) const {
     QPoint coin;
     if (Visible && Position(Jeu().Etat(), coin))
-        g.drawImage(coin, *mI);
+        Dessin::ImageLissee(g, coin, *mI);
 }
 
 void Jeton::Animer(int colonne, int rangee, bool visible) {

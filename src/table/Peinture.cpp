@@ -224,7 +224,7 @@ void cRound_Paint(QPainter& g) {
         return;
     QSizeF taille(LargeurRound, HauteurRound);
     if (const auto image = iRound(); image && !image->isNull()) {
-        g.drawImage(QPoint(0, 0), *image);
+        Dessin::ImageLissee(g, QPoint(0, 0), *image);
         taille = image->deviceIndependentSize();
     }
     const QFont police = Dessin::Police(App().PC2, 52, g.device());

@@ -275,12 +275,16 @@ void TestProfilTable::boutonSonEnregistre() {
     }
 }
 
-// The card back and face set are stored in the profile and shown on every card that exists,
-// also before the first deal; the settings themselves are the caller's to set.
+// The card back and face set are stored in the profile of the game in progress and shown on
+// every card that exists, also before the first deal; the settings themselves are the caller's
+// to set. A profile merely hovered on the panel is never written.
 void TestProfilTable::dosEtFacadesDesCartes() {
     FenetreJeu& j = Ouvrir();
     EtatJeu& e = j.Etat();
     e.IDJ = 0;
+    j.ModifierDosCartes(5);
+    QCOMPARE(Utilites::SQLLireEntierPList(0, "CND"), 1);
+    e.JEC = true;
     e.CND = 1;
     j.ModifierDosCartes(3);
     j.ModifierFacadesCartes(2);

@@ -91,7 +91,8 @@ void FenetreJeu::ModifierCartes(void (Carte::*modifier)(int), int n, const QStri
     // The table is painted before the profile is written: the write waits for the disk, and
     // the player should not wait for it to see the new cards.
     mJeu->repaint();
-    Utilites::SQLEnregistrerPList(mEtat.IDJ, colonne, n);
+    if (ProfilChoisi(mEtat))
+        Utilites::SQLEnregistrerPList(mEtat.IDJ, colonne, n);
 }
 
 bool FenetreJeu::cSon_MouseDown() {
