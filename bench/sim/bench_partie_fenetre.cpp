@@ -7,6 +7,7 @@
 // once cold (a click with no pointer move before it, every sheet read on the click). Run headless:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_partie_fenetre
 
+#include "BaseJetable.h"
 #include "Mediane.h"
 #include "core/App.h"
 #include "core/BaseJoueurs.h"
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
@@ -87,10 +87,7 @@ std::pair<double, double> PremiersDeparts(int n, const QString& mode) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QTemporaryDir dossier;
-    qputenv("VALDRIME_DATA_DIR", dossier.path().toUtf8());
-    App().Event_Open();
-    SQLCreerPList(QStringLiteral("Bench"), QStringLiteral("Mark"));
+    BaseJetable base(QStringLiteral("Bench"), QStringLiteral("Mark"));
     FenetreJeu& j = FenetreJeu::Instance();
     app.processEvents(); // the panel's first paint
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();

@@ -4,15 +4,14 @@
 // with nine tiles and on the table of a game just dealt. Run headless:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_fenetre
 
+#include "BaseJetable.h"
 #include "Mediane.h"
-#include "core/App.h"
 #include "core/BaseJoueurs.h"
 #include "engine/Moteur.h"
 #include "windows/table/FenetreJeu.h"
 
 #include <QApplication>
 #include <QPixmap>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
@@ -40,12 +39,7 @@ double MesurerRedimensionnement(FenetreJeu& j, int n) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QTemporaryDir dossier;
-    qputenv("VALDRIME_DATA_DIR", dossier.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("VALDRIME_DATABASE_KEY"))
-        qputenv("VALDRIME_DATABASE_KEY", "banc");
-    App().Event_Open();
-    SQLCreerPList(QStringLiteral("Ana"), QStringLiteral("Bel"));
+    BaseJetable base;
     for (int k = 1; k < 9; ++k)
         Utilites::SQLEnregistrerJoueur(k, QStringLiteral("P%1").arg(k),
                                        QStringLiteral("N%1").arg(k), 1, 1, true, false,

@@ -5,8 +5,8 @@
 // over the table and painted: what the window system's part costs. Silent sounds. Headless:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_ouverture
 
+#include "BaseJetable.h"
 #include "Mediane.h"
-#include "core/App.h"
 #include "core/BaseJoueurs.h"
 #include "core/Sons.h"
 #include "engine/Moteur.h"
@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
@@ -65,16 +64,11 @@ private:
 // The player's table: a game dealt for profile 0 (the preferences open only during a game), its
 // timers stopped so that nothing but the opening runs, painted once.
 struct Scene {
-    QTemporaryDir dossier;
+    BaseJetable base;
     std::unique_ptr<FenetreJeu> table;
 
     Scene() {
-        qputenv("VALDRIME_DATA_DIR", dossier.path().toUtf8());
-        if (qEnvironmentVariableIsEmpty("VALDRIME_DATABASE_KEY"))
-            qputenv("VALDRIME_DATABASE_KEY", "banc");
         SonsMuets::Installer();
-        App().Event_Open();
-        SQLCreerPList(QStringLiteral("Ana"), QStringLiteral("Bel"));
         table = std::make_unique<FenetreJeu>();
         table->Event_Open();
         table->showNormal();

@@ -7,8 +7,8 @@
 // a sheet being read once per run. Run headless:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_preferences
 
+#include "BaseJetable.h"
 #include "Mediane.h"
-#include "core/App.h"
 #include "core/BaseJoueurs.h"
 #include "engine/Moteur.h"
 #include "windows/settings/ControleSegmente.h"
@@ -19,7 +19,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEnterEvent>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
@@ -84,12 +83,7 @@ double ChoisirFacades(FenetrePreferences& p, int segment, bool survol) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QTemporaryDir dossier;
-    qputenv("VALDRIME_DATA_DIR", dossier.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("VALDRIME_DATABASE_KEY"))
-        qputenv("VALDRIME_DATABASE_KEY", "banc");
-    App().Event_Open();
-    SQLCreerPList(QStringLiteral("Ana"), QStringLiteral("Bel"));
+    BaseJetable base;
     FenetreJeu& j = FenetreJeu::Instance();
     j.showNormal();
     j.resize(1920, 1080);
