@@ -36,8 +36,8 @@ double Luminance(const QColor& c) {
 } // namespace
 
 double Contraste(const QColor& a, const QColor& b) {
-    const auto [sombre, clair] = std::minmax(Luminance(a), Luminance(b));
-    return (clair + 0.05) / (sombre + 0.05);
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 QColor TexteLisible(const QColor& fond) {
