@@ -23,12 +23,10 @@ namespace BaseJoueurs {
 
 namespace {
 
-// A creation takes a fraction of a second; a lock held longer belongs to a copy of the game
-// that hangs, and the creation then goes on without it (the move still never replaces a file).
-constexpr auto kAttenteVerrou = std::chrono::seconds(5);
 constexpr auto kPasAttente = std::chrono::milliseconds(10);
 
 std::atomic<Deplacement> gDeplacement{Deplacement::Renommage};
+std::atomic<std::chrono::milliseconds> gAttenteVerrou{kAttenteVerrouCreation};
 
 // An exclusive lock on the folder itself (no lock file is left behind), held for the object's
 // life. flock locks belong to the open folder, so threads of one process exclude each other too.
@@ -36,7 +34,7 @@ class VerrouDossier {
 public:
     explicit VerrouDossier(const QString& dossier)
         : mFd(::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        const auto limite = std::chrono::steady_clock::now() + kAttenteVerrou;
+        const auto limite = std::chrono::steady_clock::now() + gAttenteVerrou.load();
         while (mFd >= 0 && !mTenu) {
             mTenu = ::flock(mFd, LOCK_EX | LOCK_NB) == 0;
             if (mTenu || errno != EWOULDBLOCK || std::chrono::steady_clock::now() > limite)
@@ -73,8 +71,7 @@ QString NomTemporaire(const QString& fichier) {
 }
 
 bool Existe(const QString& chemin) {
-    const QFileInfo info(chemin);
-    return info.exists() || info.isSymLink();
+    return Chercher(chemin) == Presence::Oui;
 }
 
 void Retirer(const QString& chemin) {
@@ -155,13 +152,26 @@ void ChoisirDeplacement(Deplacement methode) {
     gDeplacement = methode;
 }
 
+void ChoisirAttenteVerrou(std::chrono::milliseconds attente) {
+    gAttenteVerrou = attente;
+}
+
 IssueCreation CreerSiAbsent(const QString& fichier, const std::function<bool(Connexion&)>& remplir,
                             QString* raison) {
     const VerrouDossier verrou(QFileInfo(fichier).absolutePath());
     if (verrou.Tenu())
         RetirerRestes(fichier);
-    if (Existe(fichier))
+    int erreur = 0;
+    switch (Chercher(fichier, &erreur)) {
+    case Presence::Oui:
         return IssueCreation::Existant; // never inspected, repaired or replaced here
+    case Presence::Inconnu:
+        Dire(raison, QStringLiteral("its folder cannot be read (%1)").arg(Systeme(erreur)));
+        return IssueCreation::Cachee; // a file may well be there: none is made, none is said
+                                      // missing
+    case Presence::Non:
+        break;
+    }
     const QString temporaire = NomTemporaire(fichier);
     if (Construire(temporaire, remplir, raison) &&
         DeplacerSansRemplacer(temporaire, fichier, gDeplacement, raison)) {
