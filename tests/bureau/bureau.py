@@ -4,7 +4,8 @@ openbox, on a display of their own), driven through the X server with xdotool, a
 drives it. Checks what cannot be seen offscreen, where a window has no frame and the focus moves
 without a window manager:
 
-- each side-bar window opens centred over the table window, frame against frame, within 2 px;
+- each side-bar window opens centred over the table window, frame against frame, within 2 px,
+  fixed in size and asking the manager for no close, minimise or maximise;
 - six clicks on the button of the window that is open each leave exactly one window, a new one;
 - a click on the table closes it; the window manager's close and minimise close it too;
 - a profile typed in the players window is in the database (read back with the key);
@@ -36,6 +37,7 @@ CLE = "cle-du-bureau"
 # The side bar, top to bottom (the sound button is the fourth), with each window's title.
 BOUTONS = {"Joueurs": 0, "MeilleursJoueurs": 1, "Statistiques": 2, "Preferences": 4,
            "CommentJouer": 5, "APropos": 6}
+BOITES = ("MeilleursJoueurs", "Statistiques")  # plain boxes, without a title bar
 TITRES = {"Joueurs": "Players", "MeilleursJoueurs": "Top Players", "Statistiques": "Statistics",
           "Preferences": "Preferences", "CommentJouer": "How to play?", "APropos": "About"}
 
@@ -90,7 +92,8 @@ class Bureau:
             if not shutil.which(programme):
                 raise Echec("%s is not installed: tools/setup.sh installs it" % programme)
         self.lancer(["openbox", "--sm-disable"], "openbox.log")
-        attendre(lambda: self.racine("_NET_SUPPORTING_WM_CHECK"), 20, "openbox never managed the display")
+        attendre(lambda: self.racine("_NET_SUPPORTING_WM_CHECK"), 20,
+                 "openbox never managed the display")
         return None
 
     def lancer(self, commande, journal, env=None):
@@ -287,6 +290,25 @@ class Jeu:
             raise Echec("%s is not centred over the table, frame against frame: %+.1f, %+.1f px "
                         "(table frame %s, window frame %s)" % (nom, *ecart, t, f))
 
+    def indications(self, nom, fenetre):
+        """What the window asks of the manager: a fixed size, and no close, minimise or maximise
+        (Motif functions for a window with a title bar, no decoration at all for a box)."""
+        texte = self.b.x("xprop", "-id", fenetre, "WM_NORMAL_HINTS")
+        tailles = {l.split(":")[0].strip(): l.split(":")[1].strip() for l in texte.splitlines()
+                   if "size:" in l}
+        mini, maxi = (tailles.get("program specified %s size" % m) for m in ("minimum", "maximum"))
+        if not mini or mini != maxi:
+            raise Echec("%s may be resized: minimum %s, maximum %s" % (nom, mini, maxi))
+        motif = self.b.propriete(fenetre, "_MOTIF_WM_HINTS") or ""
+        drapeaux, fonctions, decorations = (int(v, 16) for v in motif.split(",")[:3])
+        if nom in BOITES:
+            correct = drapeaux & 2 and decorations == 0
+        else:  # functions given, none of all (1), minimise (8), maximise (16) or close (32)
+            correct = drapeaux & 1 and not fonctions & (1 | 8 | 16 | 32)
+        if not correct:
+            raise Echec("%s asks the manager for more than it should: _MOTIF_WM_HINTS %s"
+                        % (nom, motif))
+
     def ouvrir(self, nom):
         self.cliquer(self.bouton(nom))
         w = self.une_seule(nom, self.deja_vues)
@@ -339,7 +361,9 @@ def verifier(jeu, bilan, captures):
         # Centred from its button, one new window at each of six more clicks on it, then closed
         # by a click on the table.
         def centree():
-            jeu.centree(nom, jeu.ouvrir(nom))
+            w = jeu.ouvrir(nom)
+            jeu.centree(nom, w)
+            jeu.indications(nom, w)
             b.capture(captures, "1-" + nom)
 
         def six_clics():
@@ -356,7 +380,8 @@ def verifier(jeu, bilan, captures):
             jeu.cliquer(jeu.vide_de_la_table())
             jeu.aucune("a click on the table")
 
-        bilan.verifier("%s opens centred over the table, frame against frame" % nom, centree)
+        bilan.verifier("%s opens centred over the table, frame against frame, fixed in size and "
+                       "asking for no title-bar button" % nom, centree)
         bilan.verifier("%s: six clicks on its open button leave one new window each" % nom,
                        six_clics)
         bilan.verifier("%s closes at a click on the table" % nom, fermee)
