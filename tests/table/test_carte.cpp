@@ -91,11 +91,12 @@ private slots:
         QFETCH(int, dosAttendu);
         QFETCH(int, facadeAttendue);
         Carte c(dos, facade, code, 4, 1, true);
-        QVERIFY(c.ImageDos() && c.ImageFacade());
-        QCOMPARE(c.ImageDos()->size(), QSize(270, 412));
-        QCOMPARE(c.ImageFacade()->size(), QSize(270, 412));
-        QCOMPARE(c.ImageDos()->pixelColor(135, 206), FeuillesSynthetiques::CouleurDos(dosAttendu));
-        QCOMPARE(c.ImageFacade()->pixelColor(135, 206),
+        QVERIFY(c.CelluleDos() && c.CelluleFacade());
+        const QImage dosImage = c.CelluleDos().Image(), facadeImage = c.CelluleFacade().Image();
+        QCOMPARE(dosImage.size(), QSize(270, 412));
+        QCOMPARE(facadeImage.size(), QSize(270, 412));
+        QCOMPARE(dosImage.pixelColor(135, 206), FeuillesSynthetiques::CouleurDos(dosAttendu));
+        QCOMPARE(facadeImage.pixelColor(135, 206),
                  FeuillesSynthetiques::CouleurFacade(facadeAttendue, c.CC, c.CV));
     }
 
@@ -104,28 +105,28 @@ private slots:
         qputenv("VALDRIME_RESOURCES", "/nonexistent/valdrime");
         Ressources::OublierImages();
         Carte c(1, 1, "114", 9, 7, true);
-        QVERIFY(!c.ImageDos() && !c.ImageFacade());
+        QVERIFY(!c.CelluleDos() && !c.CelluleFacade());
         const QImage image = Peindre(414, 600, [&](QPainter& g) { c.Dessiner(g); });
         QCOMPARE(Pixel(image, 207, 300), QColor(Qt::black));
         feuilles = std::make_unique<FeuillesSynthetiques>();
     }
 
-    // Cards showing the same cell share one picture; a new sheet (another face set, or the
-    // same file read again) gives new cells, and a change on one card leaves the other alone.
+    // Cards showing the same cell share one sheet; a new sheet (another face set, or the same
+    // file read again) gives new cells, and a change on one card leaves the other alone.
     void cardsShareTheirCells() {
         Carte a(1, 1, "114", 4, 1, true);
         Carte b(1, 1, "114", 5, 1, true);
-        QCOMPARE(a.ImageFacade().get(), b.ImageFacade().get());
-        QCOMPARE(a.ImageDos().get(), b.ImageDos().get());
+        QCOMPARE(a.CelluleFacade(), b.CelluleFacade());
+        QCOMPARE(a.CelluleDos(), b.CelluleDos());
         b.ModifierDos(3);
         b.ModifierFacade(2);
-        QVERIFY(a.ImageDos() != b.ImageDos() && a.ImageFacade() != b.ImageFacade());
-        QCOMPARE(a.ImageDos()->pixelColor(135, 206), FeuillesSynthetiques::CouleurDos(1));
-        QCOMPARE(b.ImageDos()->pixelColor(135, 206), FeuillesSynthetiques::CouleurDos(3));
+        QVERIFY(!(a.CelluleDos() == b.CelluleDos()) && !(a.CelluleFacade() == b.CelluleFacade()));
+        QCOMPARE(a.CelluleDos().Image().pixelColor(135, 206), FeuillesSynthetiques::CouleurDos(1));
+        QCOMPARE(b.CelluleDos().Image().pixelColor(135, 206), FeuillesSynthetiques::CouleurDos(3));
         Ressources::OublierImages();
         Carte c(1, 1, "114", 6, 1, true);
-        QVERIFY(c.ImageFacade() != a.ImageFacade());
-        QCOMPARE(*c.ImageFacade(), *a.ImageFacade());
+        QVERIFY(c.CelluleFacade().feuille != a.CelluleFacade().feuille);
+        QCOMPARE(c.CelluleFacade().Image(), a.CelluleFacade().Image());
     }
 
     // With CH 100 the squash k of a flip step equals its flip value (or 100 minus it).

@@ -84,8 +84,9 @@ public:
     }
 };
 
-QColor CentreDe(const std::shared_ptr<const QImage>& image) {
-    return image ? image->pixelColor(image->width() / 2, image->height() / 2) : QColor();
+QColor CentreDe(const CelluleFeuille& cellule) {
+    const QImage image = cellule.Image();
+    return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
 } // namespace
@@ -489,9 +490,9 @@ void TestPreferences::dosEtFacades() {
             QVERIFY(c);
             ++cartes;
             if (dos)
-                QVERIFY(Proche(CentreDe(c->ImageDos()), FeuillesSynthetiques::CouleurDos(n)));
+                QVERIFY(Proche(CentreDe(c->CelluleDos()), FeuillesSynthetiques::CouleurDos(n)));
             else
-                QVERIFY(Proche(CentreDe(c->ImageFacade()),
+                QVERIFY(Proche(CentreDe(c->CelluleFacade()),
                                FeuillesSynthetiques::CouleurFacade(n, c->CC, c->CV)));
         }
     QCOMPARE(cartes, 32);
