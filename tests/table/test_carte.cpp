@@ -129,6 +129,36 @@ private slots:
         QCOMPARE(c.CelluleFacade().Image(), a.CelluleFacade().Image());
     }
 
+    // Cards showing one cell at one size draw one picture, scaled once; a card keeps only the
+    // side it shows, and a picture no card holds is let go.
+    void cardsAtOneSizeShareTheirScaledPicture() {
+        const std::size_t avant = ImagesCartes::Nombre();
+        auto peindre = [](const std::vector<Carte*>& cartes) {
+            Peindre(414, 600, [&](QPainter& g) {
+                for (Carte* c : cartes)
+                    c->Dessiner(g);
+            });
+        };
+        {
+            Carte a(2, 1, "114", 4, 1, false), b(2, 1, "213", 5, 1, false);
+            Carte c(2, 1, "114", 6, 1, true), d(2, 1, "114", 7, 1, true);
+            peindre({&a, &b, &c, &d});
+            QCOMPARE(ImagesCartes::Nombre(), avant + 2); // the back, and one face for c and d
+            c.Animer(6, 1, 100, 110);
+            for (int k = 0; k < etat().NAZ; ++k)
+                ++c.CNZ;
+            peindre({&c});
+            QCOMPARE(ImagesCartes::Nombre(), avant + 3); // c zoomed, d at rest
+            a.Retourner(100, 100);
+            a.CNR = etat().NAR;
+            b.ModifierDos(5);
+            peindre({&a, &b});
+            // a shows d's face, b another back: the first back is no card's any more.
+            QCOMPARE(ImagesCartes::Nombre(), avant + 3);
+        }
+        QCOMPARE(ImagesCartes::Nombre(), avant);
+    }
+
     // With CH 100 the squash k of a flip step equals its flip value (or 100 minus it).
     void flipSteps_data() {
         QTest::addColumn<int>("depart");
