@@ -1,10 +1,11 @@
 // Time from a click on a card-back segment of the preferences window to the table repainted with
-// the new back, mid-game with the table canvas at about 1530 x 1060: all 32 cards given the new
-// back and the table painted (the profile is written after that paint, and the preview on the
-// next turn of the event loop). Beside it, the same paint with nothing changed, the floor of the
-// work. Then the first choice of a face set, which has a sheet of its own to read: clicked cold,
-// and clicked after the pointer came over it (the window reads the sheet then); one sample each,
-// a sheet being read once per run. Run headless:
+// the new back, mid-game with the table canvas at about 1530 x 1060: the back written to the
+// profile (on the disk that holds the temporary folder), all 32 cards given the new back and the
+// table painted (the preview follows on the next turn of the event loop). Beside it, the same
+// paint with nothing changed, the floor of the work, and the write alone. Then the first choice of
+// a face set, which has a sheet of its own to read: clicked cold, and clicked after the pointer
+// came over it (the window reads the sheet then); one sample each, a sheet being read once per run.
+// Run headless:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_preferences
 
 #include "BaseJetable.h"
@@ -32,9 +33,13 @@ double Ms(Horloge::time_point a, Horloge::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
+struct Mesures {
+    double clic, peinture, ecriture;
+};
+
 // Medians of n clicks, each on another back than the last, to the end of the table's first paint
-// after the click; and of n paints of the table alone.
-std::pair<double, double> Mesurer(FenetreJeu& j, FenetrePreferences& p, int n) {
+// after the click; of n paints of the table alone; and of n writes of the back alone, in turn.
+Mesures Mesurer(FenetreJeu& j, FenetrePreferences& p, int n) {
     Canevas* table = j.cJeu();
     const auto peindre = table->Paint;
     Horloge::time_point peinte;
@@ -43,7 +48,7 @@ std::pair<double, double> Mesurer(FenetreJeu& j, FenetrePreferences& p, int n) {
         if (peinte == Horloge::time_point{})
             peinte = Horloge::now(); // the first paint: the one the player sees
     };
-    std::vector<double> clics, peintures;
+    std::vector<double> clics, peintures, ecritures;
     for (int i = 0; i < n; ++i) {
         QAbstractButton* segment = p.scDosCartes()->Segment(i % 8);
         peinte = {};
@@ -59,9 +64,12 @@ std::pair<double, double> Mesurer(FenetreJeu& j, FenetrePreferences& p, int n) {
         const auto seul = Horloge::now();
         table->repaint();
         peintures.push_back(Ms(seul, peinte));
+        const auto ecrite = Horloge::now();
+        Utilites::SQLEnregistrerPList(j.Etat().IDJ, QStringLiteral("CND"), i % 8 + 1);
+        ecritures.push_back(Ms(ecrite, Horloge::now()));
     }
     table->Paint = peindre;
-    return {Mediane(clics), Mediane(peintures)};
+    return {Mediane(clics), Mediane(peintures), Mediane(ecritures)};
 }
 
 // From a click on face set `segment` + 1 to the end of the event loop's turn, the pointer having
@@ -96,11 +104,12 @@ int main(int argc, char** argv) {
     FenetrePreferences& p = Preferences();
     p.show();
     QApplication::processEvents();
-    const auto [clic, peinture] = Mesurer(j, p, 200);
+    const auto [clic, peinture, ecriture] = Mesurer(j, p, 200);
     std::printf("card back changed, 32 cards, table %d x %d: %.2f ms from the click to the "
-                "repainted table; the same paint alone %.2f ms (x%.2f) (medians of 200)\n",
+                "repainted table; the same paint alone %.2f ms (x%.2f), the write alone %.2f ms "
+                "(medians of 200)\n",
                 j.cJeu()->width(), j.cJeu()->height(), clic, peinture,
-                peinture > 0 ? clic / peinture : 0.0);
+                peinture > 0 ? clic / peinture : 0.0, ecriture);
     const double froid = ChoisirFacades(p, 2, false);
     const double survole = ChoisirFacades(p, 3, true);
     std::printf("a face set's first choice: %.2f ms cold, %.2f ms with the pointer over it "
