@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and prints every figure: each program of build/bench in turn, then the
 # start-up of the game (under Xvfb when it is installed, else offscreen), then the start-up and
-# memory beside AisleRiot's solitaire when both Xvfb and the solitaire are installed. Each prints
-# medians, and ratios with their targets.
+# memory beside AisleRiot's solitaire and a bare Qt window on one desktop (Xvfb, openbox, xdotool,
+# wmctrl, dbus-daemon). Each prints medians, and ratios with their targets.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 cmake -S . -B build -G Ninja -DVALDRIME_BENCH=ON -DVALDRIME_TOOLS=ON >/dev/null
@@ -22,8 +22,4 @@ else
     bench/sim/startup.py
 fi
 echo "== start-up beside the solitaire"
-if command -v Xvfb >/dev/null; then
-    bench/sim/startup_side_by_side.py
-else
-    echo "Xvfb is not installed (package xvfb): not measured"
-fi
+bench/sim/startup_side_by_side.py || echo "not measured"

@@ -88,8 +88,9 @@ public:
     }
 };
 
-QColor CentreDe(const std::shared_ptr<const QImage>& image) {
-    return image ? image->pixelColor(image->width() / 2, image->height() / 2) : QColor();
+QColor CentreDe(const CelluleFeuille& cellule) {
+    const QImage image = cellule.Image();
+    return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
 } // namespace
@@ -507,9 +508,9 @@ void TestPreferences::dosEtFacades() {
             QVERIFY(c);
             ++cartes;
             if (dos)
-                QVERIFY(Proche(CentreDe(c->ImageDos()), FeuillesSynthetiques::CouleurDos(n)));
+                QVERIFY(Proche(CentreDe(c->CelluleDos()), FeuillesSynthetiques::CouleurDos(n)));
             else
-                QVERIFY(Proche(CentreDe(c->ImageFacade()),
+                QVERIFY(Proche(CentreDe(c->CelluleFacade()),
                                FeuillesSynthetiques::CouleurFacade(n, c->CC, c->CV)));
         }
     QCOMPARE(cartes, 32);
@@ -701,8 +702,8 @@ void TestPreferences::changementNonEnregistre() {
                       p->CouleurFond().name(),
                       p->lCouleurFond()->palette().color(QPalette::WindowText).name(),
                       mJeu->CouleurFenetre().name(),
-                      CentreDe(e.CarteJoueur[0]->ImageDos()).name(),
-                      CentreDe(e.CarteJoueur[0]->ImageFacade()).name(),
+                      CentreDe(e.CarteJoueur[0]->CelluleDos()).name(),
+                      CentreDe(e.CarteJoueur[0]->CelluleFacade()).name(),
                       QString::number(int(mJeu->tAnimaux().GetMode())),
                       QString::number(mJeu->cSon()->ImageActuelle() == &iAvecSonOff)};
         for (const char* c :
