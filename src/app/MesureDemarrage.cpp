@@ -48,7 +48,7 @@ protected:
         if (mEtape == Etape::PremiereImage) {
             mEtape = Etape::Attente;
             QTimer::singleShot(0, this, [this] { PremiereImage(); });
-        } else if (mEtape == Etape::Donne && objet == FenetreJeu::Courante().cJeu()) {
+        } else if (mEtape == Etape::Donne && objet == FenetreJeu::Instance().cJeu()) {
             mEtape = Etape::Attente;
             QTimer::singleShot(0, this, [] { Finir("first-deal-rss-kb %lld\n", RssKo()); });
         }
@@ -70,7 +70,7 @@ private:
                          RssKo());
         mEtape = Etape::Donne;
         Moteur::cJeu_MouseDown(0);
-        if (!FenetreJeu::Courante().Etat().JEC) // no tile: the panel has no profile
+        if (!FenetreJeu::Instance().Etat().JEC) // no tile: the panel has no profile
             Finir("first-deal-rss-kb %lld\n", -1LL);
     }
 

@@ -66,6 +66,9 @@ struct EtatJeu {
     bool OOV = false;          // the computer's late Gluvet hunt has started this round
 };
 
+// The table colour of the player-selection panel, and of a profile without a colour of its own.
+inline constexpr QColor kCouleurTableParDefaut(0x99, 0x33, 0x00);
+
 // A profile is chosen while a game is in progress for it. On the panel IDJ follows the tile
 // under the pointer (and keeps the last one hovered), which chooses nothing: settings must
 // never be read from or written into a profile merely hovered.

@@ -47,7 +47,7 @@ void TableVirtuelle::JouerMusique(bool sp, int n) {
 }
 
 void TableVirtuelle::InitialiserInterfaceSessions() {
-    mEtat.FEC = QColor(0x99, 0x33, 0x00);
+    mEtat.FEC = kCouleurTableParDefaut;
     mEtat.SP = true;
     mEtat.VES = 100;
     mAnimaux.SetMode(Minuterie::Mode::Off);

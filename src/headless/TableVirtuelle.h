@@ -24,7 +24,7 @@ public:
         int CND = 1, CNF = 1;
         bool CSV = false, ECJ = false, SP = true, SA = false;
         int VES = 100, VA = 100;
-        QColor FEC = QColor(0x99, 0x33, 0x00);
+        QColor FEC = kCouleurTableParDefaut;
     };
 
     explicit TableVirtuelle(int largeur = 1280, int hauteur = 800);

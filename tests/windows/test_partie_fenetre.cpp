@@ -147,7 +147,7 @@ void TestPartieFenetre::echapInterrompt() {
     QCOMPARE(mJeu->windowTitle(), Localisation::kValdrime());
     QCOMPARE(mJeu->tDelaisActionJeu().GetMode(), Mode::Off);
     QCOMPARE(mJeu->tAnimaux().GetMode(), Mode::Off);
-    QCOMPARE(e.FEC, CouleurTexte::CouleurParDefaut());
+    QCOMPARE(e.FEC, kCouleurTableParDefaut);
     QCOMPARE(mSons->Dernier(), QStringLiteral("M01 boucle"));
     QVERIFY(mJeu->taCommentaires()->toPlainText().contains(Localisation::kLaPartieAnnulee()));
 }

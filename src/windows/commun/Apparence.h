@@ -8,6 +8,9 @@ class QAbstractScrollArea;
 // The look the game's windows share.
 namespace Apparence {
 
+// The grey background of a window, or of the comment area, until the table colour reaches it.
+inline constexpr QColor kFondInitial(0x99, 0x99, 0x99);
+
 // A font for a window's texts: `famille` ("System" is the platform's own font) at `taille`
 // points taken as logical pixels, like every text size of the game, on every screen.
 QFont Police(const QString& famille, int taille);

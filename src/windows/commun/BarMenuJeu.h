@@ -7,8 +7,9 @@ class QAction;
 class QMenu;
 
 // The game's one menu bar: Game, Edit and Help. The game table window installs it as its own
-// menu bar and, finding them by name, connects the triggered() signals of four items to its
-// commands: MenuAideAPropos, MenuJeuJoueurs, MenuAideCommentJouer and MenuEditionPreferences.
+// menu bar and connects the triggered() signals of four items to its commands:
+// MenuAideAPropos, MenuJeuJoueurs, MenuAideCommentJouer and MenuEditionPreferences. Every item
+// exists from the bar's construction on; its accessor never answers nullptr.
 // The bar itself connects the others: Quit quits; the Edit items act on the text field that
 // has the focus.
 class BarMenuJeu : public QMenuBar {

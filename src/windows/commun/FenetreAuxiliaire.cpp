@@ -1,14 +1,17 @@
 #include "windows/commun/FenetreAuxiliaire.h"
 
 #include "core/EtatJeu.h"
-#include "core/Jeu.h"
 #include "core/Sons.h"
 #include "core/Utilites.h"
-#include "windows/table/FenetreJeu.h"
+#include "windows/commun/Apparence.h"
+#include "windows/commun/HoteAuxiliaires.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -33,24 +36,30 @@ bool EstASoi(const QWidget* w, const QWidget* fenetre) {
 } // namespace
 
 FenetreAuxiliaire::FenetreAuxiliaire(const QString& nom, const QString& titre, const Modele& modele)
-    : QWidget(&Table(), Drapeaux(modele.cadre)), mModele(modele) {
+    : QWidget(&Table().Fenetre(), Drapeaux(modele.cadre)), mModele(modele) {
     setObjectName(nom);
     setWindowTitle(titre);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(modele.taille);
     setAutoFillBackground(true);
-    DefinirCouleurFond(QColor(0x99, 0x99, 0x99)); // until the opening tints it
+    DefinirCouleurFond(Apparence::kFondInitial); // until the opening tints it
 }
 
-FenetreJeu& FenetreAuxiliaire::Table() {
-    return FenetreJeu::Courante();
+HoteAuxiliaires& FenetreAuxiliaire::Table() {
+    auto* table = dynamic_cast<HoteAuxiliaires*>(&Jeu());
+    if (!table) {
+        std::fputs("valdrime: an auxiliary window was reached without a game table window\n",
+                   stderr);
+        std::abort();
+    }
+    return *table;
 }
 
 void FenetreAuxiliaire::Event_Open() {
-    EtatJeu& e = Jeu().Etat();
+    EtatJeu& e = Table().Etat();
     DefinirCouleurFond(Utilites::Teinte(e.FEC, mModele.teinte));
     Charger();
-    Jeu().tAnimaux().SetMode(Minuterie::Mode::Off);
+    Table().tAnimaux().SetMode(Minuterie::Mode::Off);
     Utilites::StoperAnimaux();
     Utilites::StoperMusique();
     if (mModele.stoperEffets)
@@ -64,7 +73,7 @@ void FenetreAuxiliaire::Event_Open() {
 // it would stop the new window's music and start the panel's.
 void FenetreAuxiliaire::FermerOuvertes() {
     for (FenetreAuxiliaire* ouverte :
-         Table().findChildren<FenetreAuxiliaire*>(Qt::FindDirectChildrenOnly))
+         Table().Fenetre().findChildren<FenetreAuxiliaire*>(Qt::FindDirectChildrenOnly))
         if (!ouverte->Fermee())
             ouverte->close();
 }
@@ -88,13 +97,13 @@ void FenetreAuxiliaire::Event_Close() {
     if (mFermee)
         return;
     mFermee = true;
-    EtatJeu& e = Jeu().Etat();
+    EtatJeu& e = Table().Etat();
     Utilites::StoperMusique();
     Utilites::JouerSon(e.SP, 1);
     if (!ProfilChoisi(e))
         Utilites::JouerMusique(e.SP, 1);
     else if (e.SA && e.SP)
-        Jeu().DemarrerBruitage();
+        Table().DemarrerBruitage();
     Ferme();
 }
 

@@ -4,7 +4,7 @@
 #include <QSize>
 #include <QWidget>
 
-class FenetreJeu;
+class HoteAuxiliaires;
 
 // What the six auxiliary windows (players, statistics, top players, preferences, how to play,
 // about) share: a fixed-size window over the game table window, without close, minimise or
@@ -64,8 +64,10 @@ protected:
     virtual void Ouvert() {}
     virtual void Ferme() {}
 
-    // The game table window the auxiliary window stands over.
-    static FenetreJeu& Table();
+    // The game table window the auxiliary window stands over: the installed game table, as
+    // only the game table window is one with windows over it. An auxiliary window reached
+    // without it is a programming error, reported on stderr before the program aborts.
+    static HoteAuxiliaires& Table();
 
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

@@ -10,8 +10,8 @@
 #include "table/Dessin.h"
 #include "table/Joueur.h"
 #include "windows/commun/Apparence.h"
+#include "windows/commun/HoteAuxiliaires.h"
 #include "windows/players/NomsJoueurs.h"
-#include "windows/table/FenetreJeu.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -23,7 +23,12 @@
 namespace {
 
 const FenetreAuxiliaire::Modele kModele = {
-    FenetreAuxiliaire::Cadre::Document, {600, 550}, -15, 0, false};
+    .cadre = FenetreAuxiliaire::Cadre::Document,
+    .taille = {600, 550},
+    .teinte = -15,
+    .musique = 0,
+    .stoperEffets = false,
+};
 
 // The rows' geometry: row k lies 55 * k pixels below row 0.
 constexpr int kPas = 55;
@@ -86,7 +91,7 @@ FenetreJoueurs::FenetreJoueurs()
     OuvrirControles();
     // A game that ends under the window no longer holds its profile: its button comes back, as
     // a countdown's end would bring it back.
-    connect(&Table(), &FenetreJeu::RetourPanneau, this, [this] {
+    Table().SurRetourPanneau(this, [this] {
         if (mDelaisSuppression.GetMode() == Minuterie::Mode::Off)
             RestaurerBoutons();
     });

@@ -15,7 +15,12 @@
 namespace {
 
 const FenetreAuxiliaire::Modele kModele = {
-    FenetreAuxiliaire::Cadre::Boite, {800, 400}, -15, 5, true};
+    .cadre = FenetreAuxiliaire::Cadre::Boite,
+    .taille = {800, 400},
+    .teinte = -15,
+    .musique = 5,
+    .stoperEffets = true,
+};
 
 const QColor kCouleurTextes(0xFF, 0xCC, 0x99);
 constexpr QSize kMedaille(64, 88); // the medals' design size, whatever their pixels

@@ -17,7 +17,12 @@
 namespace {
 
 const FenetreAuxiliaire::Modele kModele = {
-    FenetreAuxiliaire::Cadre::Boite, {600, 500}, -15, 4, true};
+    .cadre = FenetreAuxiliaire::Cadre::Boite,
+    .taille = {600, 500},
+    .teinte = -15,
+    .musique = 4,
+    .stoperEffets = true,
+};
 
 constexpr int kPremiereLigne = 147;
 constexpr int kPasLignes = 47;

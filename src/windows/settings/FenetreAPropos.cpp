@@ -18,7 +18,12 @@
 namespace {
 
 const FenetreAuxiliaire::Modele kModele = {
-    FenetreAuxiliaire::Cadre::Document, {500, 500}, -25, 2, true};
+    .cadre = FenetreAuxiliaire::Cadre::Document,
+    .taille = {500, 500},
+    .teinte = -25,
+    .musique = 2,
+    .stoperEffets = true,
+};
 
 const QColor kOrange(0xFF, 0xCC, 0x99);
 const QColor kSable(0xFC, 0xD6, 0xAA);

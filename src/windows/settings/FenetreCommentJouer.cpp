@@ -3,7 +3,7 @@
 #include "core/Localisation.h"
 #include "core/Utilites.h"
 #include "windows/commun/Apparence.h"
-#include "windows/table/FenetreJeu.h"
+#include "windows/commun/HoteAuxiliaires.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -14,7 +14,12 @@
 namespace {
 
 const FenetreAuxiliaire::Modele kModele = {
-    FenetreAuxiliaire::Cadre::Document, {800, 600}, -15, 3, true};
+    .cadre = FenetreAuxiliaire::Cadre::Document,
+    .taille = {800, 600},
+    .teinte = -15,
+    .musique = 3,
+    .stoperEffets = true,
+};
 
 constexpr int kTaille = 18;       // the text's size
 constexpr int kTailleTitre = 21;  // the headings', 3 more
@@ -84,7 +89,7 @@ void FenetreCommentJouer::RemplirInstructions(const QString& texte) {
 // design height of 600: a short table window keeps the whole window on the screen. The text
 // area follows the height; centring gives the same top again.
 void FenetreCommentJouer::Charger() {
-    const FenetreJeu& table = Table();
+    const QWidget& table = Table().Fenetre();
     setFixedSize(width(), table.height() - 2 * kMargeTable);
     mInstructions->resize(size());
     move(x(), table.y() + kMargeTable);

@@ -5,11 +5,11 @@
 #include "core/Sons.h"
 #include "core/Utilites.h"
 #include "windows/commun/Apparence.h"
+#include "windows/commun/HoteAuxiliaires.h"
 #include "windows/settings/ApercusCartes.h"
 #include "windows/settings/ControleSegmente.h"
 #include "windows/settings/PastilleCouleur.h"
 #include "windows/table/CouleurTexte.h"
-#include "windows/table/FenetreJeu.h"
 #include "windows/table/PrechargementFeuilles.h"
 
 #include <QCheckBox>
@@ -21,7 +21,12 @@
 namespace {
 
 const FenetreAuxiliaire::Modele kModele = {
-    FenetreAuxiliaire::Cadre::Document, {700, 720}, 15, 0, false};
+    .cadre = FenetreAuxiliaire::Cadre::Document,
+    .taille = {700, 720},
+    .teinte = 15,
+    .musique = 0,
+    .stoperEffets = false,
+};
 
 // The marked swatch's border: 3 wide when the window opens, 4 after a click.
 const QColor kBordureMarquee(0xFF, 0xFF, 0xFF);
@@ -88,12 +93,12 @@ FenetrePreferences::FenetrePreferences()
     CreateControls();
     BrancherControles();
     // Once the game has left the table its profile is no longer the one the player looks at.
-    connect(&Table(), &FenetreJeu::RetourPanneau, this, &QWidget::close);
+    Table().SurRetourPanneau(this, [this] { close(); });
 }
 
 const std::array<QColor, 10>& FenetrePreferences::CouleursFond() {
     static const std::array<QColor, 10> couleurs = {
-        QColor(0x99, 0x33, 0x00), QColor(0x00, 0x33, 0x33), QColor(0x33, 0x33, 0x00),
+        kCouleurTableParDefaut,   QColor(0x00, 0x33, 0x33), QColor(0x33, 0x33, 0x00),
         QColor(0x66, 0x33, 0x00), QColor(0x66, 0x00, 0x00), QColor(0x66, 0x00, 0x33),
         QColor(0x33, 0x00, 0x33), QColor(0x00, 0x00, 0x55), QColor(0x00, 0x33, 0x66),
         QColor(0x22, 0x22, 0x22)};
@@ -277,7 +282,7 @@ void FenetrePreferences::cbSonPrincipal_Action() {
     mVolumeEffetsSonores->setEnabled(e.SP);
     mSonsOiseaux->setEnabled(e.SP);
     mVolumeAnimaux->setEnabled(e.SP);
-    Table().Boutons().MontrerSon(e.SP, false);
+    Table().MontrerBoutonSon(e.SP);
     if (!e.SP)
         Table().tAnimaux().SetMode(Minuterie::Mode::Off);
     else if (e.SA)

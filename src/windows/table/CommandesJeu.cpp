@@ -48,17 +48,14 @@ void FenetreJeu::BrancherBoutons() {
 }
 
 void FenetreJeu::AddMenuHandlers() {
-    const std::pair<const char*, bool (FenetreJeu::*)()> kCommandes[] = {
-        {"MenuAideAPropos", &FenetreJeu::_MenuAideAPropos_Action},
-        {"MenuJeuJoueurs", &FenetreJeu::_MenuJeuJoueurs_Action},
-        {"MenuAideCommentJouer", &FenetreJeu::_MenuAideCommentJouer_Action},
-        {"MenuEditionPreferences", &FenetreJeu::_MenuEditionPreferences_Action},
+    const BarMenuJeu* barre = BarMenuJeu::Instance();
+    const std::pair<QAction*, bool (FenetreJeu::*)()> kCommandes[] = {
+        {barre->MenuAideAPropos(), &FenetreJeu::_MenuAideAPropos_Action},
+        {barre->MenuJeuJoueurs(), &FenetreJeu::_MenuJeuJoueurs_Action},
+        {barre->MenuAideCommentJouer(), &FenetreJeu::_MenuAideCommentJouer_Action},
+        {barre->MenuEditionPreferences(), &FenetreJeu::_MenuEditionPreferences_Action},
     };
-    BarMenuJeu* barre = BarMenuJeu::Instance();
-    for (const auto& [nom, action] : kCommandes) {
-        QAction* item = barre->findChild<QAction*>(QLatin1String(nom));
-        if (!item)
-            continue;
+    for (const auto& [item, action] : kCommandes) {
         // The window's own shortcuts: they answer whichever of its controls has the focus.
         item->setShortcutContext(Qt::WindowShortcut);
         connect(item, &QAction::triggered, this, [this, action = action] { (this->*action)(); });

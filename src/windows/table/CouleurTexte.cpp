@@ -1,5 +1,7 @@
 #include "windows/table/CouleurTexte.h"
 
+#include "core/EtatJeu.h"
+
 #include <QRegularExpression>
 
 namespace CouleurTexte {
@@ -10,16 +12,12 @@ QString DeuxChiffres(int v) {
 }
 } // namespace
 
-QColor CouleurParDefaut() {
-    return QColor(0x99, 0x33, 0x00);
-}
-
 QColor Lire(const QString& texte) {
     static const QRegularExpression forme(QStringLiteral("^&c([0-9A-Fa-f]{6})(?:[0-9A-Fa-f]{2})?$"),
                                           QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = forme.match(texte.trimmed());
     if (!m.hasMatch())
-        return CouleurParDefaut();
+        return kCouleurTableParDefaut;
     return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | m.captured(1).toUInt(nullptr, 16)));
 }
 

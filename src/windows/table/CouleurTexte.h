@@ -7,12 +7,9 @@
 // two hexadecimal digits each, then an alpha pair where 00 means opaque ("&c99330000").
 namespace CouleurTexte {
 
-// The colour of the player-selection panel and of a profile without a colour of its own.
-QColor CouleurParDefaut();
-
 // The colour that a stored text names. "&cRRGGBBAA" and "&cRRGGBB" are read (the table is
 // always opaque, so the alpha pair is not applied); an empty or unreadable text gives the
-// default colour.
+// default colour, kCouleurTableParDefaut.
 QColor Lire(const QString& texte);
 
 // The text stored for a colour: "&cRRGGBB00", which Lire turns back into the same colour.

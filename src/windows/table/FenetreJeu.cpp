@@ -1,10 +1,12 @@
 #include "windows/table/FenetreJeu.h"
 
 #include "core/Localisation.h"
+#include "core/MinuterieQt.h"
 #include "core/Sons.h"
 #include "engine/Moteur.h"
 #include "opponent/Ordi.h"
 #include "table/Table.h"
+#include "windows/commun/Apparence.h"
 #include "windows/commun/BarMenuJeu.h"
 #include "windows/commun/UtilitesFenetres.h"
 #include "windows/table/Canevas.h"
@@ -44,7 +46,10 @@ constexpr int kPeriodeAnimationsOuverte = 15;
 
 } // namespace
 
-FenetreJeu::FenetreJeu() {
+FenetreJeu::FenetreJeu() : FenetreJeu([] { return std::make_unique<MinuterieQt>(); }) {}
+
+FenetreJeu::FenetreJeu(const FabriqueMinuteries& minuteries)
+    : mAnimaux(minuteries()), mAnimations(minuteries()), mDelaisActionJeu(minuteries()) {
     InstallerJeu(this);
     Layout();
     CreateControls();
@@ -53,9 +58,9 @@ FenetreJeu::FenetreJeu() {
 }
 
 FenetreJeu::~FenetreJeu() {
-    mAnimaux.SetMode(Minuterie::Mode::Off);
-    mAnimations.SetMode(Minuterie::Mode::Off);
-    mDelaisActionJeu.SetMode(Minuterie::Mode::Off);
+    mAnimaux->SetMode(Minuterie::Mode::Off);
+    mAnimations->SetMode(Minuterie::Mode::Off);
+    mDelaisActionJeu->SetMode(Minuterie::Mode::Off);
     // The controls go first, while the bar that handles their events still exists.
     delete takeCentralWidget();
     if (JeuInstalle() && &Jeu() == this)
@@ -76,13 +81,6 @@ void FenetreJeu::Detruire() {
     delete gFenetre;
 }
 
-FenetreJeu& FenetreJeu::Courante() {
-    if (JeuInstalle())
-        if (auto* installee = dynamic_cast<FenetreJeu*>(&Jeu()))
-            return *installee;
-    return Instance();
-}
-
 void FenetreJeu::Layout() {
     setObjectName(QStringLiteral("Jeu"));
     setWindowTitle(Localisation::kValdrime());
@@ -97,7 +95,7 @@ void FenetreJeu::Layout() {
     contenu->Resized = [this] { PlacerControles(); };
     mContenu = contenu;
     setCentralWidget(contenu);
-    AppliquerCouleurTable(QColor(0x99, 0x99, 0x99));
+    AppliquerCouleurTable(Apparence::kFondInitial);
     resize(GeometrieJeu::kLargeurMin, GeometrieJeu::kHauteurMin);
 }
 
@@ -125,12 +123,12 @@ void FenetreJeu::CreateControls() {
     };
     mJeu->MouseDown = [this](int x, int y) { cJeu_MouseDown(x, y); };
 
-    mAnimaux.SetPeriod(1000);
-    mAnimaux.SetAction([] { Table::tAnimaux_Action(); });
-    mAnimations.SetPeriod(kPeriodeAnimationsCreation);
-    mAnimations.SetAction([] { Table::tAnimations_Action(); });
-    mDelaisActionJeu.SetPeriod(1000);
-    mDelaisActionJeu.SetAction([] { Moteur::tDelaisActionJeu_Action(); });
+    mAnimaux->SetPeriod(1000);
+    mAnimaux->SetAction([] { Table::tAnimaux_Action(); });
+    mAnimations->SetPeriod(kPeriodeAnimationsCreation);
+    mAnimations->SetAction([] { Table::tAnimations_Action(); });
+    mDelaisActionJeu->SetPeriod(1000);
+    mDelaisActionJeu->SetAction([] { Moteur::tDelaisActionJeu_Action(); });
 
     mBoutons = std::make_unique<BarreBoutons>(mEtat, mContenu);
     mCommentaires = new ZoneCommentaires(mContenu);
@@ -147,7 +145,7 @@ void FenetreJeu::OuvrirControles() {
 
 void FenetreJeu::Event_Open() {
     InitialiserInterfaceSessions();
-    mAnimations.SetPeriod(kPeriodeAnimationsOuverte);
+    mAnimations->SetPeriod(kPeriodeAnimationsOuverte);
     DefinirValeursOuverture(mEtat);
     SQLCreerSessions();
     // Restoring the maximised window gives a design-size window in the middle of the screen.

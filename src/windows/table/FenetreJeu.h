@@ -2,12 +2,14 @@
 
 #include "core/EtatJeu.h"
 #include "core/Jeu.h"
-#include "core/MinuterieQt.h"
+#include "core/Minuterie.h"
 #include "table/Ecran.h"
+#include "windows/commun/HoteAuxiliaires.h"
 #include "windows/table/BarreBoutons.h"
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class Canevas;
@@ -18,24 +20,26 @@ class ZoneCommentaires;
 // timers and the controls (the table canvas, the round badge, the comment area and the side
 // button bar), shows the player-selection panel between games and loads the chosen profile's
 // settings onto the table when a game starts. Its side bar and its menu commands open the
-// auxiliary windows, which stand over it and reach it directly; the table objects, the rules
-// engine and the computer opponent reach it only through JeuHote.
-class FenetreJeu : public QMainWindow, public JeuHote {
+// auxiliary windows, which stand over it and reach it through HoteAuxiliaires; the table
+// objects, the rules engine and the computer opponent reach it only through JeuHote.
+class FenetreJeu : public QMainWindow, public HoteAuxiliaires {
     Q_OBJECT
 public:
+    // Where the window's three timers come from: the event loop's clock, unless a test gives
+    // them a clock of its own.
+    using FabriqueMinuteries = std::function<std::unique_ptr<Minuterie>()>;
+
     // Builds the window: state defaults, window properties (the menu bar), the controls, the
     // side bar's clicks and the menu commands, then the controls' open handlers (the comment
     // area's greeting). Installs itself as the game table.
     FenetreJeu();
+    explicit FenetreJeu(const FabriqueMinuteries& minuteries);
     ~FenetreJeu() override;
 
     // The single game table window, built, opened and shown on the first call.
     static FenetreJeu& Instance();
     // Destroys the single window, if any (at exit, while the application object lives).
     static void Detruire();
-    // The game table window installed as the game table (a test may build its own), else the
-    // single one of Instance().
-    static FenetreJeu& Courante();
 
     // The window's open sequence: the panel's look, animation constants, comment marks, the
     // player tiles; then the window is shown maximised.
@@ -49,9 +53,9 @@ public:
     void RepeindreMouvements() override;
     void DefinirCurseurTable(Curseur c) override;
     void RepeindreRound() override;
-    Minuterie& tAnimations() override { return mAnimations; }
-    Minuterie& tDelaisActionJeu() override { return mDelaisActionJeu; }
-    Minuterie& tAnimaux() override { return mAnimaux; }
+    Minuterie& tAnimations() override { return *mAnimations; }
+    Minuterie& tDelaisActionJeu() override { return *mDelaisActionJeu; }
+    Minuterie& tAnimaux() override { return *mAnimaux; }
     void AjouterCommentaire(const QString& texte) override;
     void ViderCommentaires() override;
     void DefinirTitre(const QString& titre) override;
@@ -66,19 +70,19 @@ public:
     void DemarrerBruitage() override;
     void JouerCarteOrdi() override;
 
+    // --- HoteAuxiliaires --------------------------------------------------------------------
+    QWidget& Fenetre() override { return *this; }
+    void SQLCreerSessions() override;
+    void ReglerVolumeEffetsSonores(int volume) override;
+    void ReglerVolumeAnimaux(int volume) override;
+    bool ModifierDosCartes(int n) override;
+    bool ModifierFacadesCartes(int n) override;
+    void AppliquerCouleurTable(const QColor& couleur) override;
+    void MontrerBoutonSon(bool sp) override { mBoutons->MontrerSon(sp, false); }
+    void SurRetourPanneau(QObject* recepteur, std::function<void()> action) override;
+
     // --- The panel and the profile's settings ---------------------------------------------
-    // Rebuilds the player tiles from the stored profiles (the players window calls it too).
-    void SQLCreerSessions();
-    void ReglerVolumeEffetsSonores(int volume);
-    void ReglerVolumeAnimaux(int volume);
     void ReglerVolumeMusique(int volume);
-    // Store the card back (face set) in the profile of the game in progress, then show it on
-    // every card that exists. When the database does not keep it, nothing changes, one line on
-    // stderr says so and the answer is false. Without a game only the cards change.
-    bool ModifierDosCartes(int n);
-    bool ModifierFacadesCartes(int n);
-    // The table colour on the window and the comment area (FEC is not changed).
-    void AppliquerCouleurTable(const QColor& couleur);
     QColor CouleurFenetre() const;
 
     // --- Controls ----------------------------------------------------------------------------
@@ -128,9 +132,9 @@ private:
     bool ModifierCartes(void (Carte::*modifier)(int), int n, const QString& colonne);
 
     EtatJeu mEtat;
-    MinuterieQt mAnimaux;
-    MinuterieQt mAnimations;
-    MinuterieQt mDelaisActionJeu;
+    std::unique_ptr<Minuterie> mAnimaux;
+    std::unique_ptr<Minuterie> mAnimations;
+    std::unique_ptr<Minuterie> mDelaisActionJeu;
     QWidget* mContenu = nullptr;
     Canevas* mJeu = nullptr;
     Canevas* mRound = nullptr;

@@ -18,15 +18,19 @@ int DansPlage(int valeur, int max) {
 
 } // namespace
 
+void FenetreJeu::SurRetourPanneau(QObject* recepteur, std::function<void()> action) {
+    connect(this, &FenetreJeu::RetourPanneau, recepteur, std::move(action));
+}
+
 void FenetreJeu::InitialiserInterfaceSessions() {
     emit RetourPanneau(); // what was open for the game's profile closes first
-    mEtat.FEC = CouleurTexte::CouleurParDefaut();
+    mEtat.FEC = kCouleurTableParDefaut;
     AppliquerCouleurTable(mEtat.FEC);
     mEtat.SP = true;
     mBoutons->MontrerSon(true, false);
     mEtat.VES = 100;
     ReglerVolumeEffetsSonores(100);
-    mAnimaux.SetMode(Minuterie::Mode::Off);
+    mAnimaux->SetMode(Minuterie::Mode::Off);
     ReglerVolumeMusique(100);
     JouerMusique(mEtat.SP, 1);
     mBoutons->MontrerPreferencesNeutre();
@@ -49,7 +53,7 @@ void FenetreJeu::InitialiserInterfaceJeu() {
     if (mEtat.SP && mEtat.SA)
         DemarrerBruitage();
     else
-        mAnimaux.SetMode(Minuterie::Mode::Off); // no bird left over from an earlier arming
+        mAnimaux->SetMode(Minuterie::Mode::Off); // no bird left over from an earlier arming
     StoperMusique();
     mBoutons->MontrerPreferences();
     mEtat.FEC = CouleurTexte::Lire(Utilites::SQLLireChainePList(j, QStringLiteral("FEC")));
@@ -102,7 +106,7 @@ bool FenetreJeu::cSon_MouseDown() {
         mEtat.SP = false;
         StoperMusique();
         mBoutons->MontrerSon(false, true);
-        mAnimaux.SetMode(Minuterie::Mode::Off);
+        mAnimaux->SetMode(Minuterie::Mode::Off);
     } else {
         mEtat.SP = true;
         JouerSon(true, 9);
@@ -110,7 +114,7 @@ bool FenetreJeu::cSon_MouseDown() {
         mBoutons->MontrerSon(true, true);
         // Repeating with the last pause; its first firing re-arms it as a single shot.
         if (mEtat.SA)
-            mAnimaux.SetMode(Minuterie::Mode::Multiple);
+            mAnimaux->SetMode(Minuterie::Mode::Multiple);
     }
     if (ProfilChoisi(mEtat))
         Utilites::SQLEnregistrerPList(mEtat.IDJ, QStringLiteral("SP"), mEtat.SP);

@@ -28,7 +28,7 @@ ZoneCommentaires::ZoneCommentaires(QWidget* parent) : QPlainTextEdit(parent) {
     QFont police = font();
     police.setPixelSize(kTaillePolice);
     setFont(police);
-    DefinirCouleurFond(QColor(0x99, 0x99, 0x99));
+    DefinirCouleurFond(Apparence::kFondInitial);
 }
 
 void ZoneCommentaires::Ajouter(const QString& texte) {
