@@ -2,6 +2,7 @@
 // each shows and how, the preferences only while a profile is chosen, and the menu shortcuts from
 // whatever control of the table window has the focus.
 #include "BancFenetres.h"
+#include "Repos.h"
 
 #include "windows/commun/BarMenuJeu.h"
 #include "windows/table/Canevas.h"
@@ -119,7 +120,7 @@ void TestCommandesJeu::aProposDuMenuApresLeBouton() {
     QPointer<FenetreAuxiliaire> bouton = mBanc->Ouverte();
     QVERIFY(bouton);
     BarMenuJeu::Instance()->MenuAideAPropos()->trigger();
-    QTest::qWait(20);
+    QVERIFY(AttendreRepos());
     BancFenetres::Liberer();
     QVERIFY(!bouton);
     QCOMPARE(mBanc->Sons().Filtrer("S01 joue").size(), 1);

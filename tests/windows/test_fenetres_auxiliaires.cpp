@@ -2,8 +2,10 @@
 // opening (tint, silence, their own music), their closing on focus loss, and the common close
 // that hands the sound back to the panel or to the birds.
 #include "BancFenetres.h"
+#include "Repos.h"
 
 #include "core/Utilites.h"
+#include "headless/TableVirtuelle.h"
 #include "windows/commun/BarMenuJeu.h"
 #include "windows/commun/UtilitesFenetres.h"
 #include "windows/players/FenetreJoueurs.h"
@@ -20,6 +22,12 @@
 #include <QMessageBox>
 
 #include <memory>
+#include <optional>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using Mode = Minuterie::Mode;
 using Cadre = FenetreAuxiliaire::Cadre;
@@ -97,6 +105,8 @@ private slots:
     void unClicUneFenetre();
     void reduireFerme();
     void laSuivanteApresLaFermeture();
+    void sansFenetreDeJeu_data();
+    void sansFenetreDeJeu();
 
 private:
     std::unique_ptr<BancFenetres> mBanc;
@@ -243,7 +253,7 @@ void TestFenetresAuxiliaires::perteDuFocus() {
     menu->popup(f->geometry().center());
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     QApplication::setActiveWindow(&j);
-    QTest::qWait(20);
+    QVERIFY(AttendreRepos());
     QVERIFY(f && !f->Fermee());
     menu->close();
     BancFenetres::Activer(f);
@@ -252,15 +262,17 @@ void TestFenetresAuxiliaires::perteDuFocus() {
                                      QStringLiteral("?"), QMessageBox::Yes, f);
     question->show();
     BancFenetres::Activer(question);
-    QTest::qWait(20);
+    QVERIFY(AttendreRepos());
     QVERIFY(f && !f->Fermee());
     question->close();
     BancFenetres::Activer(f);
 
+    // The same wait sees the close when the focus has gone to another window.
     mBanc->Sons().evenements.clear();
     QApplication::setActiveWindow(&j);
     QVERIFY(!f->Fermee()); // only once the event loop turns
-    QTRY_VERIFY(!f);
+    QVERIFY(AttendreRepos());
+    QVERIFY(!f);
     QCOMPARE(mBanc->Sons().Filtrer("S01"), QStringList{"S01 joue"});
     QCOMPARE(mBanc->Sons().Dernier(), QStringLiteral("M01 boucle"));
 }
@@ -275,7 +287,7 @@ void TestFenetresAuxiliaires::uneSeuleALaFois() {
     mBanc->Sons().evenements.clear();
     mBanc->ActiverTable();
     QTest::mouseClick(j.Boutons().Bouton(GeometrieJeu::kAPropos), Qt::LeftButton);
-    QTest::qWait(20);
+    QVERIFY(AttendreRepos());
     QVERIFY(!regles || regles->Fermee());
     QCOMPARE(mBanc->Ouverte(), static_cast<FenetreAuxiliaire*>(&APropos()));
     const QStringList& s = mBanc->Sons().evenements;
@@ -323,7 +335,7 @@ void TestFenetresAuxiliaires::unClicUneFenetre() {
         else
             cliquer();
     }
-    QTest::qWait(20);
+    QVERIFY(AttendreRepos());
     BancFenetres::Liberer();
     QVERIFY(!ouverte);
     FenetreAuxiliaire* nouvelle = mBanc->Ouverte();
@@ -370,6 +382,48 @@ void TestFenetresAuxiliaires::laSuivanteApresLaFermeture() {
     for (int i = 2; i < menu->count(); ++i)
         lignes << menu->itemText(i);
     QCOMPARE(lignes, (QStringList{"Ana Bel", "Ed Fox", "Cy Dor"}));
+}
+
+void TestFenetresAuxiliaires::sansFenetreDeJeu_data() {
+    QTest::addColumn<bool>("horsFenetre"); // a game table without windows, else none at all
+    QTest::addColumn<QString>("ligne");
+    QTest::newRow("a table without windows")
+        << true << "an auxiliary window was reached without a game table window";
+    QTest::newRow("no table") << false << "the game table was reached before it was installed";
+}
+
+// An auxiliary window asked for without the game table window is a programming error: the
+// program aborts with one line on stderr instead of building a main window of its own.
+void TestFenetresAuxiliaires::sansFenetreDeJeu() {
+    QFETCH(bool, horsFenetre);
+    QFETCH(QString, ligne);
+    int tube[2];
+    QCOMPARE(::pipe(tube), 0);
+    const pid_t pid = ::fork();
+    QVERIFY(pid >= 0);
+    if (pid == 0) {
+        const rlimit sansCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &sansCore);
+        ::dup2(tube[1], STDERR_FILENO);
+        std::optional<TableVirtuelle> table;
+        if (horsFenetre)
+            table.emplace(); // installed over the stage's window
+        else
+            InstallerJeu(nullptr);
+        Joueurs();
+        ::_exit(0);
+    }
+    ::close(tube[1]);
+    QByteArray sortie;
+    char tampon[512];
+    for (ssize_t n; (n = ::read(tube[0], tampon, sizeof tampon)) > 0;)
+        sortie.append(tampon, n);
+    ::close(tube[0]);
+    int etat = 0;
+    QCOMPARE(::waitpid(pid, &etat, 0), pid);
+    QVERIFY2(WIFSIGNALED(etat) && WTERMSIG(etat) == SIGABRT, sortie.constData());
+    QVERIFY2(sortie.contains(ligne.toUtf8()), sortie.constData());
+    QCOMPARE(mBanc->Table().findChildren<FenetreAuxiliaire*>().size(), 0);
 }
 
 QTEST_MAIN(TestFenetresAuxiliaires)

@@ -2,6 +2,7 @@
 // the ranking read from recorded games, the pop-up's rows and initial choice, the shortened
 // names, and each window's music and close.
 #include "JournalSons.h"
+#include "Repos.h"
 
 #include "core/App.h"
 #include "core/BaseJoueurs.h"
@@ -306,14 +307,16 @@ void TestFenetresResultats::menuOuvertGardeLaFenetre() {
     QVERIFY(QApplication::activePopupWidget());
     QEvent depart(QEvent::WindowDeactivate); // what a window system may send as the menu opens
     QCoreApplication::sendEvent(&f, &depart);
-    QTest::qWait(50);
+    QVERIFY(AttendreRepos());
     QVERIFY(garde && !garde->Fermee());
 
     f.pmJoueur()->hidePopup();
-    QTest::qWait(20);
+    QVERIFY(AttendreRepos());
     QVERIFY(garde && !garde->Fermee());
-    Table().activateWindow();
-    QTRY_VERIFY(!garde);
+    // The same wait sees the close once the focus has gone to the table.
+    QApplication::setActiveWindow(&Table());
+    QVERIFY(AttendreRepos());
+    QVERIFY(!garde);
 }
 
 // --- Top players ---------------------------------------------------------------------------
