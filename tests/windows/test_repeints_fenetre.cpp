@@ -1,10 +1,12 @@
 // The game table window repaints only what moved during an animation: at the end of every
 // animation of a game, the canvas as the window shows it is the same, pixel for pixel, as a
-// whole paint of it.
+// whole paint of it. The window's timers run on a virtual clock: the game plays its own pauses
+// and animation ticks, in order, in a fraction of their time.
 #include "JournalSons.h"
 
 #include "core/BaseJoueurs.h"
 #include "engine/Moteur.h"
+#include "headless/HorlogeVirtuelle.h"
 #include "table/Carte.h"
 #include "table/Joueur.h"
 #include "windows/table/Canevas.h"
@@ -30,7 +32,12 @@ void TestRepeintsFenetre::aGamesAnimationsEndAsAWholePaint() {
     qputenv("VALDRIME_DATA_DIR", dossier.path().toUtf8());
     SQLCreerPList(QStringLiteral("Ana"), QStringLiteral("Bel"));
     JournalSons sons;
-    FenetreJeu jeu;
+    HorlogeVirtuelle horloge;
+    FenetreJeu jeu([&horloge] {
+        auto minuteur = std::make_unique<HorlogeVirtuelle::Minuteur>(horloge);
+        horloge.Enregistrer(minuteur.get());
+        return minuteur;
+    });
     jeu.Event_Open();
     jeu.showNormal();
     jeu.resize(1000, 740);
@@ -53,24 +60,25 @@ void TestRepeintsFenetre::aGamesAnimationsEndAsAWholePaint() {
     QVERIFY(e.JEC);
     int fins = 0;
     bool animee = false;
-    QElapsedTimer chrono;
-    chrono.start();
-    while (e.JEC && fins < 8 && chrono.elapsed() < 60000) {
-        // The game's pauses are cut short, yet long enough for most animations to end first.
-        if (jeu.tDelaisActionJeu().GetMode() != Mode::Off && jeu.tDelaisActionJeu().Period() > 250)
-            jeu.tDelaisActionJeu().SetPeriod(250);
-        else if (!e.CJV)
-            for (int i = 0; i < 16; ++i)
-                if (e.CarteJoueur[static_cast<std::size_t>(i)]->Disponible) {
-                    Moteur::cJeu_MouseDown(i);
-                    break;
-                }
-        QTest::qWait(3);
+    for (int pas = 0; e.JEC && fins < 8 && pas < 100000; ++pas) {
+        // The human plays as soon as his cards are unlocked, else the clock moves to the next
+        // tick or pause.
+        bool joue = false;
+        for (int i = 0; i < 16 && !e.CJV && !joue; ++i)
+            if (e.CarteJoueur[static_cast<std::size_t>(i)]->Disponible) {
+                Moteur::cJeu_MouseDown(i);
+                joue = true;
+            }
+        if (!joue)
+            QVERIFY2(horloge.Suivant(), "the game waits with no timer armed");
+        // The event loop paints what the step asked for, but after every third step it falls
+        // behind: that step's repaint adds to the next one's.
+        if (pas % 3 != 2)
+            QCoreApplication::sendPostedEvents(&jeu, QEvent::UpdateRequest);
         const bool maintenant = jeu.tAnimations().GetMode() != Mode::Off;
         if (animee && !maintenant) {
             // The game's own timer may have changed the table since the last tick, as it does
-            // between any two ticks: the repaint a tick would ask for now, and its paint alone,
-            // no timer running meanwhile.
+            // between any two ticks: the repaint a tick would ask for now, and its paint.
             jeu.RepeindreMouvements();
             QCoreApplication::sendPostedEvents(&jeu, QEvent::UpdateRequest);
             ++fins;
