@@ -15,6 +15,10 @@ for b in build/bench/bench_*; do
     # Qt's and the sound system's chatter about a missing display or audio device goes away.
     "$b" 2>/dev/null
 done
+# The first opening of a window costs several times more on an X server with a window manager
+# than offscreen: that one is measured as the player meets it too.
+echo "== bench_ouverture on a desktop (Xvfb, openbox)"
+bench/bureau.sh build/bench/bench_ouverture 2>/dev/null || echo "not measured"
 echo "== start-up"
 if command -v xvfb-run >/dev/null; then
     xvfb-run -a env QT_QPA_PLATFORM=xcb bench/sim/startup.py
