@@ -23,12 +23,10 @@ namespace BaseJoueurs {
 
 namespace {
 
-// A creation takes a fraction of a second; a lock held longer belongs to a copy of the game
-// that hangs, and the creation then goes on without it (the move still never replaces a file).
-constexpr auto kAttenteVerrou = std::chrono::seconds(5);
 constexpr auto kPasAttente = std::chrono::milliseconds(10);
 
 std::atomic<Deplacement> gDeplacement{Deplacement::Renommage};
+std::atomic<std::chrono::milliseconds> gAttenteVerrou{kAttenteVerrouCreation};
 
 // An exclusive lock on the folder itself (no lock file is left behind), held for the object's
 // life. flock locks belong to the open folder, so threads of one process exclude each other too.
@@ -36,7 +34,7 @@ class VerrouDossier {
 public:
     explicit VerrouDossier(const QString& dossier)
         : mFd(::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        const auto limite = std::chrono::steady_clock::now() + kAttenteVerrou;
+        const auto limite = std::chrono::steady_clock::now() + gAttenteVerrou.load();
         while (mFd >= 0 && !mTenu) {
             mTenu = ::flock(mFd, LOCK_EX | LOCK_NB) == 0;
             if (mTenu || errno != EWOULDBLOCK || std::chrono::steady_clock::now() > limite)
@@ -153,6 +151,10 @@ bool DeplacerSansRemplacer(const QString& de, const QString& vers, Deplacement m
 
 void ChoisirDeplacement(Deplacement methode) {
     gDeplacement = methode;
+}
+
+void ChoisirAttenteVerrou(std::chrono::milliseconds attente) {
+    gAttenteVerrou = attente;
 }
 
 IssueCreation CreerSiAbsent(const QString& fichier, const std::function<bool(Connexion&)>& remplir,

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 // Making the player database on a first start, so that no moment of it (a crash, a kill, a
@@ -24,6 +25,12 @@ bool DeplacerSansRemplacer(const QString& de, const QString& vers, Deplacement m
 
 // The first method creations try; for tests of the other one.
 void ChoisirDeplacement(Deplacement methode);
+// How long a creation waits for the folder's lock. A creation takes a fraction of a second; a
+// lock held longer belongs to a copy of the game that hangs, and the creation then goes on
+// without it (the move still never replaces a file).
+inline constexpr std::chrono::seconds kAttenteVerrouCreation{5};
+// Another wait, for tests, which need not sit through that one.
+void ChoisirAttenteVerrou(std::chrono::milliseconds attente);
 
 enum class IssueCreation {
     Existant, // the file was there already, or another creation made it meanwhile

@@ -94,6 +94,7 @@ private slots:
     void cleanup() {
         BaseJoueurs::SurEtapeCreation({});
         BaseJoueurs::ChoisirDeplacement(Deplacement::Renommage);
+        BaseJoueurs::ChoisirAttenteVerrou(BaseJoueurs::kAttenteVerrouCreation);
         mTmp.reset();
     }
 
@@ -236,11 +237,13 @@ private slots:
         const int fd = ::open(QFile::encodeName(mDossier), O_RDONLY | O_DIRECTORY);
         QVERIFY(fd >= 0);
         QCOMPARE(::flock(fd, LOCK_EX), 0);
+        const auto limite = std::chrono::milliseconds(300);
+        BaseJoueurs::ChoisirAttenteVerrou(limite);
         const auto debut = std::chrono::steady_clock::now();
         SQLCreerPList("Ada", "Byron");
         const auto attente = std::chrono::steady_clock::now() - debut;
         ::close(fd);
-        QVERIFY(attente > std::chrono::seconds(4));
+        QVERIFY(attente >= limite);
         Entier("Ada");
         QCOMPARE(Entrees(mDossier), (QStringList{"PList", "PList.creation-busy"}));
     }

@@ -1,6 +1,7 @@
 #include "core/Localisation.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QSet>
 #include <QTest>
 #include <QTranslator>
@@ -10,7 +11,7 @@ namespace {
 struct Constante {
     const char* nom;
     QString (*texte)(const QString&);
-    const char16_t* anglais;
+    const char16_t* anglais; // null: compared by a test of its own
 };
 
 // Every constant with its English default, as the game shows it (kVolume's is our own).
@@ -84,6 +85,8 @@ const Constante kConstantes[] = {
      u"Sounds of farm birds (Played randomly)"},
     {"kCouleurDeFond", &Localisation::kCouleurDeFond, u"Background color"},
     {"kVolume", &Localisation::kVolume, u"Volume"},
+    {"kInstructionsCommentJouer", &Localisation::kInstructionsCommentJouer, nullptr},
+    {"kCopyright", &Localisation::kCopyright, nullptr},
     {"kVersion", &Localisation::kVersion, u"Version"},
     {"kBuild", &Localisation::kBuild, u"Build"},
 };
@@ -103,21 +106,42 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// A translation table that holds every key, each translated as itself in brackets: what a
+// constant returns then names the key it asked for.
+class TableEcho : public QTranslator {
+public:
+    QString translate(const char* contexte, const char* source, const char* = nullptr,
+                      int = -1) const override {
+        if (QByteArray(contexte) != "Localisation")
+            return {};
+        return QLatin1Char('[') + QString::fromLatin1(source) + QLatin1Char(']');
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 class TestLocalisation : public QObject {
     Q_OBJECT
 private slots:
     void everyConstantGivesItsEnglishDefault() {
-        QCOMPARE(std::size(kConstantes) + 2,
-                 size_t(66)); // with kInstructionsCommentJouer, kCopyright
+        QCOMPARE(std::size(kConstantes), size_t(66));
         QSet<QString> noms;
         for (const Constante& c : kConstantes) {
             QVERIFY2(!noms.contains(c.nom), c.nom);
             noms.insert(c.nom);
-            QCOMPARE(c.texte(QString()), QString::fromUtf16(c.anglais));
+            if (c.anglais)
+                QCOMPARE(c.texte(QString()), QString::fromUtf16(c.anglais));
         }
         QVERIFY(!Localisation::kCopyright().isEmpty());
+    }
+
+    void everyConstantAsksForTheKeyOfItsName() {
+        TableEcho echo;
+        QCoreApplication::installTranslator(&echo);
+        for (const Constante& c : kConstantes)
+            QCOMPARE(c.texte(QString()), QStringLiteral("[Localisation.%1]").arg(c.nom));
+        QCoreApplication::removeTranslator(&echo);
     }
 
     void theMarksAreSingleCharacters() {
@@ -188,6 +212,11 @@ private slots:
         QCOMPARE(Localisation::kConfirmerSupression(), QString("Encore une fois"));
         QCOMPARE(Localisation::kMenuJeu(), QString("Game"));
         QVERIFY(table.demandes.contains("Localisation.kMenuJeu"));
+        // The language passed: the current one reads the table, another keeps the default.
+        QCOMPARE(Localisation::kRound(QLocale().name()), QString("Manche"));
+        QCOMPARE(Localisation::kRound(QLocale().bcp47Name()), QString("Manche"));
+        const QString autre = QLocale().language() == QLocale::German ? "it" : "de";
+        QCOMPARE(Localisation::kRound(autre), QString("Round"));
         QCoreApplication::removeTranslator(&table);
         QCOMPARE(Localisation::kRound(), QString("Round"));
     }

@@ -45,6 +45,41 @@ Sortie Lancer(const QStringList& arguments, const QString& tmp = QString()) {
     return s;
 }
 
+// A forked simulator and the read end of its output. Whatever way the test leaves (a failed
+// check returns at once), the child is killed and reaped: left running, it would play its
+// million games on long after the test.
+class Enfant {
+public:
+    Enfant(pid_t pid, int sortie) : mPid(pid), mSortie(sortie) {}
+    ~Enfant() {
+        if (mPid > 0) {
+            ::kill(mPid, SIGKILL);
+            ::waitpid(mPid, nullptr, 0);
+        }
+        FermerSortie();
+    }
+    Enfant(const Enfant&) = delete;
+    Enfant& operator=(const Enfant&) = delete;
+
+    int Sortie() const { return mSortie; }
+    void FermerSortie() {
+        if (mSortie >= 0)
+            ::close(mSortie);
+        mSortie = -1;
+    }
+    // Waits for its end; once reaped, it is no longer this guard's to kill.
+    pid_t Attendre(int* etat) {
+        const pid_t fini = ::waitpid(mPid, etat, 0);
+        if (fini == mPid)
+            mPid = -1;
+        return fini;
+    }
+
+private:
+    pid_t mPid;
+    int mSortie;
+};
+
 } // namespace
 
 class TestSimSortie : public QObject {
@@ -207,18 +242,19 @@ void TestSimSortie::leDossierJetablePartQuandOnLArrete() {
         ::_exit(127);
     }
     ::close(sortie[1]);
+    Enfant enfant(pid, sortie[0]);
+    QVERIFY(pid > 0);
     // Once a game's output has come, it is playing in its folder.
     char octet = 0;
-    QCOMPARE(::read(sortie[0], &octet, 1), ssize_t(1));
+    QCOMPARE(::read(enfant.Sortie(), &octet, 1), ssize_t(1));
     QCOMPARE(QDir(tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
     if (signal == SIGPIPE)
-        ::close(sortie[0]);
+        enfant.FermerSortie();
     else
         ::kill(pid, signal);
     int etat = 0;
-    QCOMPARE(::waitpid(pid, &etat, 0), pid);
-    if (signal != SIGPIPE)
-        ::close(sortie[0]);
+    QCOMPARE(enfant.Attendre(&etat), pid);
+    enfant.FermerSortie();
     // It ends as the signal ends a program, and leaves nothing behind.
     QVERIFY(WIFSIGNALED(etat));
     QCOMPARE(WTERMSIG(etat), signal);

@@ -1,0 +1,5 @@
+#pragma once
+
+// The headless table reaching past core.
+#include "core/Fautif.h"
+#include "table/Carte.h"

@@ -1,0 +1,3 @@
+#pragma once
+
+// The opponent's header, which needs no other layer.
