@@ -66,6 +66,14 @@ private:
     QWidget* mTable;
 };
 
+// Lets the window system finish what the last step began (on a server: the window manager's
+// mapping, focus and exposures), as the time a player takes before the next click does.
+void Reposer() {
+    const auto fin = Horloge::now() + std::chrono::milliseconds(100);
+    while (Horloge::now() < fin)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 // The player's table: a game dealt for profile 0 (the preferences open only during a game), its
 // timers stopped so that nothing but the opening runs, painted once.
 struct Scene {
@@ -82,8 +90,7 @@ struct Scene {
         Moteur::DemarrerJeu();
         table->tAnimations().SetMode(Minuterie::Mode::Off);
         table->tDelaisActionJeu().SetMode(Minuterie::Mode::Off);
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        Reposer();
     }
     ~Scene() {
         table.reset();
@@ -119,7 +126,7 @@ void FermerTout(FenetreJeu& table) {
         if (w->isWindow())
             w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    Reposer();
 }
 
 // One opening of window `k` (the bare window when k is the count of windows).
