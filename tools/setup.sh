@@ -5,7 +5,7 @@ set -euo pipefail
 VALDRIME_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-tools-dev-tools libgl-dev
-    libsqlcipher-dev libssl-dev libpng-dev
+    libsqlcipher-dev libssl-dev libpng-dev libzstd-dev
     fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fonts-noto-color-emoji
 )
 

@@ -1,8 +1,9 @@
 // Time from a click on a card-back segment of the preferences window to the table repainted with
-// the new back, mid-game with the table canvas at about 1530 x 1060: all 32 cards given the new
-// back and the table painted; and on to the end of the click's turn of the event loop, the
-// profile written after that paint on the interface thread (the preview is painted on the next
-// turn). In turn with it, the same paint with nothing changed, the floor of the work. Then the
+// the new back, mid-game with the table canvas at about 1530 x 1060: the back written to the
+// profile (on the disk that holds the temporary folder), all 32 cards given the new back and the
+// table painted; and on to the end of the click's turn of the event loop (the preview is painted
+// on the next turn). In turn with it, the same paint with nothing changed, the floor of the
+// work, and the write alone. Then the
 // first choice of a face set, which has a sheet of its own to read: clicked cold, and clicked
 // after the pointer came over it (the window reads the sheet then), each sample in a fresh
 // process, a sheet being read once per run. Run headless:
@@ -43,12 +44,13 @@ QByteArray Dire(const std::vector<double>& ms) {
 }
 
 struct Clics {
-    std::vector<double> peinte, libre, seule; // to the paint, to the end of the turn; floor
+    std::vector<double> peinte, libre;   // to the paint, to the end of the turn
+    std::vector<double> seule, ecriture; // the paint alone (the floor), the write alone
 };
 
-// n clicks, each on another back than the last, in turn with n paints of the table alone: the
-// time to the end of the table's first paint after the click, and to the end of the event
-// loop's turn that ran the click, the profile written (the interface answers nothing before).
+// n clicks, each on another back than the last, in turn with n paints of the table alone and n
+// writes of the back alone: the time to the end of the table's first paint after the click, and
+// to the end of the event loop's turn that ran the click (the interface answers nothing before).
 Clics Mesurer(FenetreJeu& j, FenetrePreferences& p, int n) {
     Canevas* table = j.cJeu();
     const auto peindre = table->Paint;
@@ -76,13 +78,16 @@ Clics Mesurer(FenetreJeu& j, FenetrePreferences& p, int n) {
         const auto seul = Horloge::now();
         table->repaint();
         c.seule.push_back(Ms(seul, peinte));
+        const auto ecrite = Horloge::now();
+        Utilites::SQLEnregistrerPList(j.Etat().IDJ, QStringLiteral("CND"), i % 8 + 1);
+        c.ecriture.push_back(Ms(ecrite, Horloge::now()));
     }
     table->Paint = peindre;
     return c;
 }
 
-// From a click on face set `segment` + 1 to the end of the event loop's turn (the table
-// repainted and the profile written), the pointer having come over it first when `survol`.
+// From a click on face set `segment` + 1 to the end of the event loop's turn (the profile
+// written and the table repainted), the pointer having come over it first when `survol`.
 double ChoisirFacades(FenetrePreferences& p, int segment, bool survol) {
     QAbstractButton* bouton = p.scFacadesCartes()->Segment(segment);
     if (survol) {
@@ -155,12 +160,14 @@ int main(int argc, char** argv) {
                 Dire(c.seule).constData());
     std::printf("  click to the repainted table:                  %s ms = %.2f x the paint alone\n",
                 Dire(c.peinte).constData(), Mediane(c.peinte) / Mediane(c.seule));
-    std::printf("  click to the interface free (profile written): %s ms = %.2f x the paint alone\n",
+    std::printf("  click to the end of its turn:                  %s ms = %.2f x the paint alone\n",
                 Dire(c.libre).constData(), Mediane(c.libre) / Mediane(c.seule));
+    std::printf("  the write alone:                               %s ms\n",
+                Dire(c.ecriture).constData());
     p.close();
     FenetreJeu::Detruire();
     const auto [froids, survoles] = FacadesEnProcessus(7);
-    std::printf("a face set's first choice, click to the interface free, medians of %zu fresh "
+    std::printf("a face set's first choice, click to the end of its turn, medians of %zu fresh "
                 "processes each, in turn: %s ms cold, %s ms with the pointer over it first "
                 "(%.2f x)\n",
                 froids.size(), Dire(froids).constData(), Dire(survoles).constData(),

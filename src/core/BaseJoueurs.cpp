@@ -2,6 +2,7 @@
 
 #include "core/ConnexionPList.h"
 #include "core/CreationPList.h"
+#include "core/RaisonEchec.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,6 +38,25 @@ constexpr std::array<Colonne, 9> kColonnes{
     VALDRIME_COLONNE(CND), VALDRIME_COLONNE(CNF), VALDRIME_COLONNE(CSV),
     VALDRIME_COLONNE(ECJ), VALDRIME_COLONNE(FEC), VALDRIME_COLONNE(SP),
     VALDRIME_COLONNE(SA),  VALDRIME_COLONNE(VES), VALDRIME_COLONNE(VA)};
+
+// What each setting is called in a line on stderr.
+QString NomReglage(const QString& colonne) {
+    static const std::array<std::pair<const char*, const char*>, 9> kNoms = {{
+        {"CND", "card back"},
+        {"CNF", "face set"},
+        {"CSV", "choice of showing the sub cards"},
+        {"ECJ", "choice of listing the played cards"},
+        {"FEC", "table colour"},
+        {"SP", "main sound"},
+        {"SA", "choice of bird sounds"},
+        {"VES", "effects volume"},
+        {"VA", "bird volume"},
+    }};
+    for (const auto& [c, nom] : kNoms)
+        if (colonne == QLatin1String(c))
+            return QLatin1String(nom);
+    return QStringLiteral("setting %1").arg(colonne);
+}
 
 const Colonne* TrouverColonne(const QString& nom) {
     for (const Colonne& c : kColonnes)
@@ -124,7 +144,7 @@ Utilites::LigneSessions NouveauProfil(int noj, const QString& prenom, const QStr
     return l;
 }
 
-// One line on stderr, for a database the game starts without.
+// One line on stderr: a database the game starts without, or a change it did not keep.
 void Signaler(const QString& ligne) {
     std::fprintf(stderr, "%s\n", ligne.toLocal8Bit().constData());
 }
@@ -183,6 +203,11 @@ void SQLCreerPList(const QString& prenom, const QString& nom) {
         return;
     case BaseJoueurs::IssueCreation::Echec:
         Signaler(QStringLiteral("valdrime: the player database %1 cannot be created: %2")
+                     .arg(chemin, raison));
+        return;
+    case BaseJoueurs::IssueCreation::Cachee:
+        Signaler(QStringLiteral("valdrime: the player database %1 cannot be reached: %2; the "
+                                "player database is not used")
                      .arg(chemin, raison));
         return;
     case BaseJoueurs::IssueCreation::Existant:
@@ -248,16 +273,16 @@ bool SQLSupprimerJoueur(int noj) {
     return fait && profils > 0; // games left without their profile go too, but report nothing
 }
 
-bool SQLEnregistrerPList(int noj, const QString& colonne, const QVariant& valeur) {
+bool SQLEnregistrerPList(int noj, const QString& colonne, const QVariant& valeur, QString* raison) {
     const Colonne* c = TrouverColonne(colonne);
-    if (!c)
-        return false;
     const int type = valeur.typeId();
     const bool entier = type == QMetaType::Int || type == QMetaType::UInt ||
                         type == QMetaType::LongLong || type == QMetaType::ULongLong;
-    if (type != QMetaType::Bool && type != QMetaType::QString && !entier)
+    if (!c || (type != QMetaType::Bool && type != QMetaType::QString && !entier)) {
+        BaseJoueurs::Dire(raison, QStringLiteral("the value is not one a setting takes"));
         return false;
-    auto connexion = Connexion::Ouvrir();
+    }
+    auto connexion = Connexion::Ouvrir(raison);
     if (!connexion)
         return false;
     Requete r(*connexion, c->ecrire);
@@ -267,7 +292,26 @@ bool SQLEnregistrerPList(int noj, const QString& colonne, const QVariant& valeur
         r.Lier(1, valeur.toLongLong());
     else
         r.Lier(1, valeur.toString());
-    return r.Lier(2, noj).Terminer() && sqlite3_changes(connexion->Base()) > 0;
+    if (!r.Lier(2, noj).Terminer()) {
+        BaseJoueurs::Dire(raison, QStringLiteral("it cannot be written (%1)")
+                                      .arg(QString::fromUtf8(sqlite3_errmsg(connexion->Base()))));
+        return false;
+    }
+    if (sqlite3_changes(connexion->Base()) == 0) {
+        BaseJoueurs::Dire(raison, QStringLiteral("it holds no profile %1").arg(noj));
+        return false;
+    }
+    return true;
+}
+
+bool SQLEnregistrerReglage(int noj, const QString& colonne, const QVariant& valeur) {
+    QString raison;
+    if (SQLEnregistrerPList(noj, colonne, valeur, &raison))
+        return true;
+    Signaler(QStringLiteral("valdrime: the %1 cannot be stored in the player database: %2; it "
+                            "stays as it was")
+                 .arg(NomReglage(colonne), raison));
+    return false;
 }
 
 QString SQLLireChainePList(int noj, const QString& colonne) {
@@ -286,9 +330,14 @@ bool SQLEnregistrerPartie(int noj, int rj, int ro, const QDateTime& fin) {
     auto connexion = Connexion::Ouvrir();
     if (!connexion)
         return false;
-    Requete r(*connexion, "INSERT INTO Statistiques (NOJ, RJ, RO, DH) VALUES (?1, ?2, ?3, ?4)");
+    // In the one statement: another copy of the game may have deleted the profile meanwhile,
+    // and a result left behind would go to the next profile made in its slot.
+    Requete r(*connexion, "INSERT INTO Statistiques (NOJ, RJ, RO, DH) "
+                          "SELECT ?1, ?2, ?3, ?4 "
+                          "WHERE EXISTS (SELECT 1 FROM Sessions WHERE NOJ = ?1)");
     r.Lier(1, noj).Lier(2, rj).Lier(3, ro);
-    return r.Lier(4, fin.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))).Terminer();
+    return r.Lier(4, fin.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))).Terminer() &&
+           sqlite3_changes(connexion->Base()) == 1;
 }
 
 std::optional<std::vector<LigneSessions>> SQLLireSessions() {
@@ -326,7 +375,10 @@ std::optional<std::vector<LigneStatistiques>> SQLLireStatistiques(int noj) {
 }
 
 std::optional<std::vector<LigneStatistiques>> SQLLireClassement() {
-    return LireStatistiques("SELECT NOJ, RJ, RO, DH FROM Statistiques ORDER BY RJ DESC", -1);
+    // Ranked on the score as every reader takes it, a text that is no number counting as 0.
+    return LireStatistiques("SELECT NOJ, RJ, RO, DH FROM Statistiques "
+                            "ORDER BY IFNULL(CAST(RJ AS INTEGER), 0) DESC, rowid",
+                            -1);
 }
 
 } // namespace Utilites

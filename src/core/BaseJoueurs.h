@@ -39,8 +39,14 @@ bool SQLSupprimerJoueur(int noj);
 
 // Writes one setting of the profile. The column must be one of the nine settings (CND CNF
 // CSV ECJ FEC SP SA VES VA); the value a text, a yes/no value (stored as 'True'/'False') or
-// an integer. Anything else is refused.
-bool SQLEnregistrerPList(int noj, const QString& colonne, const QVariant& valeur);
+// an integer. Anything else is refused. When it is not stored, raison (when given) says why in
+// a few words fit for the user, never the key.
+bool SQLEnregistrerPList(int noj, const QString& colonne, const QVariant& valeur,
+                         QString* raison = nullptr);
+
+// The same for a setting the player has just changed: when it is not stored, one line on
+// stderr names the setting and says why.
+bool SQLEnregistrerReglage(int noj, const QString& colonne, const QVariant& valeur);
 
 // One setting of the profile when exactly one row has that number, else "", 0 or false. A
 // yes/no value reads the same stored as 'True'/'False' (any case), '1'/'0' or 1/0.
@@ -52,7 +58,8 @@ bool SQLLireBooleenPList(int noj, const QString& colonne);
 bool EstColonneReglage(const QString& colonne);
 
 // Records a finished game: the player's and the computer's whole points and the local time
-// the game ended, written as "yyyy-MM-dd HH:mm:ss".
+// the game ended, written as "yyyy-MM-dd HH:mm:ss". Only for a profile that exists: none is
+// recorded for a number whose profile was deleted, by another copy of the game say.
 bool SQLEnregistrerPartie(int noj, int rj, int ro,
                           const QDateTime& fin = QDateTime::currentDateTime());
 
@@ -79,7 +86,8 @@ std::optional<std::vector<LigneSessions>> SQLLireSessions();
 // std::nullopt when the database could not be read.
 std::optional<std::vector<LigneStatistiques>> SQLLireStatistiques(int noj = -1);
 
-// All recorded games from the best player score down.
+// All recorded games from the best player score down (the score read as an integer, as the
+// statistics read it), equal scores in the order they were recorded.
 std::optional<std::vector<LigneStatistiques>> SQLLireClassement();
 
 } // namespace Utilites

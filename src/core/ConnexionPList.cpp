@@ -23,6 +23,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -194,6 +195,16 @@ QString Fichier() {
     return dossier.isEmpty() ? QString() : dossier + QStringLiteral("/PList");
 }
 
+Presence Chercher(const QString& chemin, int* erreur) {
+    struct stat infos {};
+    if (::lstat(QFile::encodeName(chemin).constData(), &infos) == 0)
+        return Presence::Oui;
+    if (erreur)
+        *erreur = errno;
+    // Not there, or a folder on the way that is no folder; anything else keeps it from view.
+    return errno == ENOENT || errno == ENOTDIR ? Presence::Non : Presence::Inconnu;
+}
+
 QByteArray Pbkdf2Sha1(const QByteArray& passe, const QByteArray& sel, int iterations,
                       int longueur) {
     const std::string cle = Deriver(Octets(passe), Octets(sel), iterations, longueur);
@@ -251,10 +262,20 @@ std::unique_ptr<Connexion> Connexion::Ouvrir(QString* raison) {
         Dire(raison, QStringLiteral("the user has no application-data folder"));
         return nullptr;
     }
+    int erreur = 0;
+    switch (Chercher(chemin, &erreur)) {
+    case Presence::Non:
+        Dire(raison, QStringLiteral("it does not exist"));
+        return nullptr;
+    case Presence::Inconnu:
+        Dire(raison, QStringLiteral("its folder cannot be read (%1)").arg(Systeme(erreur)));
+        return nullptr;
+    case Presence::Oui:
+        break;
+    }
     const QFileInfo info(chemin);
     if (!info.exists()) {
-        Dire(raison, info.isSymLink() ? QStringLiteral("it is a link that leads nowhere")
-                                      : QStringLiteral("it does not exist"));
+        Dire(raison, QStringLiteral("it is a link that leads nowhere"));
         return nullptr;
     }
     if (!info.isFile()) {

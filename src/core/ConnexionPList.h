@@ -20,6 +20,11 @@ namespace BaseJoueurs {
 QString Dossier();
 QString Fichier();
 
+// Whether anything is at that path (a link counts, wherever it leads), or Inconnu when its
+// folder cannot be searched (erreur, when given, then holds the errno).
+enum class Presence { Oui, Non, Inconnu };
+Presence Chercher(const QString& chemin, int* erreur = nullptr);
+
 // Whether the installation supplies a database key; the first time it does not, one line on
 // stderr says that the player database is not used.
 bool CleInstallee();

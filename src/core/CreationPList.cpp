@@ -71,8 +71,7 @@ QString NomTemporaire(const QString& fichier) {
 }
 
 bool Existe(const QString& chemin) {
-    const QFileInfo info(chemin);
-    return info.exists() || info.isSymLink();
+    return Chercher(chemin) == Presence::Oui;
 }
 
 void Retirer(const QString& chemin) {
@@ -162,8 +161,17 @@ IssueCreation CreerSiAbsent(const QString& fichier, const std::function<bool(Con
     const VerrouDossier verrou(QFileInfo(fichier).absolutePath());
     if (verrou.Tenu())
         RetirerRestes(fichier);
-    if (Existe(fichier))
+    int erreur = 0;
+    switch (Chercher(fichier, &erreur)) {
+    case Presence::Oui:
         return IssueCreation::Existant; // never inspected, repaired or replaced here
+    case Presence::Inconnu:
+        Dire(raison, QStringLiteral("its folder cannot be read (%1)").arg(Systeme(erreur)));
+        return IssueCreation::Cachee; // a file may well be there: none is made, none is said
+                                      // missing
+    case Presence::Non:
+        break;
+    }
     const QString temporaire = NomTemporaire(fichier);
     if (Construire(temporaire, remplir, raison) &&
         DeplacerSansRemplacer(temporaire, fichier, gDeplacement, raison)) {

@@ -36,6 +36,7 @@ enum class IssueCreation {
     Existant, // the file was there already, or another creation made it meanwhile
     Cree,     // this call made it
     Echec,    // there is none; raison says why
+    Cachee,   // whether there is one cannot be told: its folder cannot be read (raison says so)
 };
 
 // Makes the database file when it is missing: a new keyed file under a temporary name in the

@@ -1,5 +1,6 @@
 #include "core/Images.h"
 
+#include "core/FeuilleCartes.h"
 #include "core/LecturePng.h"
 #include "core/Ressources.h"
 
@@ -81,6 +82,7 @@ std::shared_ptr<const QImage> Image(const QString& fichier) {
 
 void OublierImages() {
     Cache().clear();
+    OublierFeuilles();
 }
 
 void ImposerEchelleEcrans(qreal echelle) {

@@ -30,6 +30,9 @@ std::shared_ptr<const QImage> iStatOff();
 std::shared_ptr<const QImage> iStatOn();
 std::shared_ptr<const QImage> iTopOff();
 std::shared_ptr<const QImage> iTopOn();
+// The card sheets as whole pictures, kept for the run like every picture once asked for. The game
+// draws its cards from FeuilleDos and FeuilleFacades (core/FeuilleCartes.h) instead, which keep
+// the same cells compressed in a twentieth of the memory.
 std::shared_ptr<const QImage> iCD();  // back sheet, 8 x 1 cells
 std::shared_ptr<const QImage> iCFA(); // face sheets 1..4, 8 x 4 cells each
 std::shared_ptr<const QImage> iCFC();
@@ -58,7 +61,8 @@ std::shared_ptr<const QImage> Image(const QString& fichier);
 // The name of a file's twin at twice its size: "@2x" before the extension.
 QString Jumelle(const QString& fichier);
 
-// For tests: forget every cached picture, so the next call of each accessor reads its file.
+// For tests: forget every cached picture and card sheet, so the next call of each accessor reads
+// its file.
 void OublierImages();
 // For tests: the screens' scale the pictures are chosen for, as if the screens had changed; 0
 // goes back to the screens' own.

@@ -21,14 +21,15 @@ constexpr const char* kBilan =
 
 // The ranking is cut to its first rows before the names are looked up, so a large table costs
 // one sort and only those few look-ups. A name is looked up by player number, never joined: a
-// number stored twice in Sessions must not repeat a result.
+// number stored twice in Sessions must not repeat a result. The scores are ranked as the
+// statistics read them: a text that is no number counts as 0, it does not outrank them all.
 constexpr const char* kClassement =
-    "SELECT t.NOJ, t.RJ, t.DH, "
+    "SELECT t.NOJ, t.score, t.DH, "
     "(SELECT PJ FROM Sessions WHERE NOJ = t.NOJ ORDER BY rowid LIMIT 1), "
     "(SELECT NJ FROM Sessions WHERE NOJ = t.NOJ ORDER BY rowid LIMIT 1) "
-    "FROM (SELECT rowid AS ordre, NOJ, RJ, DH FROM Statistiques "
-    "ORDER BY RJ DESC, rowid LIMIT ?1) AS t "
-    "ORDER BY t.RJ DESC, t.ordre";
+    "FROM (SELECT rowid AS ordre, NOJ, IFNULL(CAST(RJ AS INTEGER), 0) AS score, DH "
+    "FROM Statistiques ORDER BY score DESC, rowid LIMIT ?1) AS t "
+    "ORDER BY t.score DESC, t.ordre";
 
 int Borne(qint64 v) {
     return static_cast<int>(

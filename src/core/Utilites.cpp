@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace Utilites {
 
@@ -17,6 +19,45 @@ QColor Teinte(const QColor& couleur, int n) {
         h = 0;
     const float d = static_cast<float>(n / 100.0);
     return QColor::fromHsvF(h, std::clamp(s + d, 0.0f, 1.0f), std::clamp(v + d, 0.0f, 1.0f), 1.0f);
+}
+
+namespace {
+
+// The relative luminance of an sRGB colour (WCAG 2).
+double Luminance(const QColor& c) {
+    const auto lineaire = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = c.toRgb();
+    return 0.2126 * lineaire(rgb.redF()) + 0.7152 * lineaire(rgb.greenF()) +
+           0.0722 * lineaire(rgb.blueF());
+}
+
+} // namespace
+
+double Contraste(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor TexteLisible(const QColor& fond) {
+    const QColor noir(Qt::black), blanc(Qt::white);
+    if (Contraste(noir, fond) >= 4.5)
+        return noir;
+    return Contraste(blanc, fond) > Contraste(noir, fond) ? blanc : noir;
+}
+
+QString BornerAccents(const QString& texte) {
+    std::u32string garde;
+    garde.reserve(static_cast<size_t>(texte.size()));
+    int accents = kAccentsParLettre; // none may come before the first character
+    for (const char32_t code : texte.toUcs4()) {
+        const bool accent = QChar::isMark(code);
+        accents = accent ? accents + 1 : 0;
+        if (!accent || accents <= kAccentsParLettre)
+            garde += code;
+    }
+    return QString::fromUcs4(garde.data(), static_cast<qsizetype>(garde.size()));
 }
 
 bool PoliceDisponible(const QString& nom, const QStringList& familles) {

@@ -19,6 +19,20 @@ int PlusPetitEntier(int a, int b);
 // its hue unchanged (a grey counts as hue 0), made opaque.
 QColor Teinte(const QColor& couleur, int n);
 
+// The WCAG contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+double Contraste(const QColor& a, const QColor& b);
+
+// The colour for text on `fond`: black where it reaches 4.5 : 1, else white or black,
+// whichever stands out more.
+QColor TexteLisible(const QColor& fond);
+
+// The most combining marks (accents) one letter of a name carries.
+constexpr int kAccentsParLettre = 3;
+
+// The text with at most kAccentsParLettre marks after each character; the marks beyond are
+// dropped. A mark with no character before it is dropped too.
+QString BornerAccents(const QString& texte);
+
 // Whether a font of that family is installed, ignoring case; the second form searches the
 // list given.
 bool PoliceDisponible(const QString& nom);

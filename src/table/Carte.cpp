@@ -1,82 +1,11 @@
 #include "table/Carte.h"
 
 #include "core/EtatJeu.h"
-#include "core/Images.h"
 #include "core/Jeu.h"
-#include "core/Utilites.h"
 #include "table/Dessin.h"
 
 #include <QPaintDevice>
 #include <QPainter>
-
-#include <algorithm>
-#include <cmath>
-#include <map>
-#include <tuple>
-
-namespace {
-
-// A picture in the pixel format the raster engine blends fastest.
-void PreparerPourDessin(const std::shared_ptr<QImage>& image) {
-    if (!image || image->isNull())
-        return;
-    const auto format =
-        image->hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
-    if (image->format() != format)
-        image->convertTo(format);
-}
-
-// Cards share their cells: a cell is cut once per sheet and handed to every card that shows it;
-// cards only ever read it. The sheets are kept in the drawing format, so a cell is the sheet's
-// own pixels, neither copied nor converted. Cells that no card holds any more are let go, so the
-// cache keeps at most what the table shows.
-std::shared_ptr<const QImage> CelluleCommune(const std::shared_ptr<const QImage>& feuille,
-                                             int colonne, int rangee, int colonnes, int rangees) {
-    if (!feuille)
-        return nullptr;
-    struct Cle {
-        qint64 feuille;
-        int colonne, rangee, colonnes, rangees;
-        auto operator<=>(const Cle&) const = default;
-    };
-    static std::map<Cle, std::shared_ptr<const QImage>> cellules;
-    const Cle cle{feuille->cacheKey(), colonne, rangee, colonnes, rangees};
-    if (const auto it = cellules.find(cle); it != cellules.end())
-        return it->second;
-    std::erase_if(cellules, [](const auto& entree) { return entree.second.use_count() == 1; });
-    std::shared_ptr<QImage> cellule =
-        Utilites::Decouper(feuille, colonne, rangee, colonnes, rangees);
-    PreparerPourDessin(cellule);
-    if (cellule)
-        cellules.emplace(cle, cellule);
-    return cellule;
-}
-
-// The band of rows through the middle of a scaled picture whose pixels are all opaque, in whole
-// logical pixels [haut, bas); empty at a fractional pixel ratio, where logical rows do not fall
-// on device ones.
-std::pair<int, int> BandeOpaque(const QImage& image, qreal dpr) {
-    const int r = static_cast<int>(dpr);
-    if (image.isNull() || r < 1 || r != dpr || image.depth() != 32)
-        return {0, 0};
-    const int h = image.height();
-    if (!image.hasAlphaChannel())
-        return {0, h / r};
-    auto opaque = [&image](int y) {
-        const auto* p = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        return std::all_of(p, p + image.width(), [](QRgb c) { return qAlpha(c) == 255; });
-    };
-    int a = h / 2, b = h / 2;
-    if (!opaque(a))
-        return {0, 0};
-    while (a > 0 && opaque(a - 1))
-        --a;
-    while (b + 1 < h && opaque(b + 1))
-        ++b;
-    return {(a + r - 1) / r, (b + 1) / r};
-}
-
-} // namespace
 
 Carte::Carte(int dos, int facade, const QString& code, int colonne, int rangee, bool visible) {
     CV = code.mid(1, 2).toInt();
@@ -120,17 +49,16 @@ void Carte::Dessiner(QPainter& g) const {
     const Trace t = Calculer(Jeu().Etat());
     if (t.image == Trace::Image::Aucune || t.rect.width() <= 0 || t.rect.height() <= 0)
         return;
-    const auto& source = t.image == Trace::Image::Dos ? mIF : mID;
-    if (!source || source->isNull())
-        return;
     const qreal dpr = g.device() ? g.device()->devicePixelRatioF() : 1.0;
-    const QImage& echelle = ImageMiseAEchelle(t.image, t.pleine, dpr);
-    const Echelle& cache = t.image == Trace::Image::Dos ? mEchelleDos : mEchelleFacade;
+    const ImagesCartes::Image* cache = ImageMiseAEchelle(t.image, t.pleine, dpr);
+    if (!cache)
+        return;
+    const QImage& echelle = cache->image;
     if (t.rect.size() != t.pleine) {
         // During a flip: the scaled card squashed towards its centre line.
         g.setRenderHint(QPainter::SmoothPixmapTransform, true);
         g.drawImage(t.rect, echelle, echelle.rect());
-    } else if (cache.bas <= cache.haut) {
+    } else if (cache->bas <= cache->haut) {
         g.drawImage(t.rect.topLeft(), echelle);
     } else {
         // In three views of its own pixels: the opaque rows, copied as they are, between the
@@ -144,37 +72,31 @@ void Carte::Dessiner(QPainter& g) const {
             vue.setDevicePixelRatio(dpr);
             g.drawImage(t.rect.topLeft() + QPoint(0, de), vue);
         };
-        bande(0, cache.haut, echelle.format());
-        bande(cache.haut, cache.bas, QImage::Format_RGB32);
-        bande(cache.bas, t.pleine.height(), echelle.format());
+        bande(0, cache->haut, echelle.format());
+        bande(cache->haut, cache->bas, QImage::Format_RGB32);
+        bande(cache->bas, t.pleine.height(), echelle.format());
     }
 }
 
-const QImage& Carte::ImageMiseAEchelle(Trace::Image quelle, QSize taille, qreal dpr) const {
-    Echelle& cache = quelle == Trace::Image::Dos ? mEchelleDos : mEchelleFacade;
-    if (cache.taille == taille && cache.dpr == dpr && !cache.image.isNull())
-        return cache.image;
-    const auto& source = quelle == Trace::Image::Dos ? mIF : mID;
-    const int wp = std::max(1, static_cast<int>(std::lround(taille.width() * dpr)));
-    const int hp = std::max(1, static_cast<int>(std::lround(taille.height() * dpr)));
-    cache.image = source->scaled(wp, hp, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    cache.image.setDevicePixelRatio(dpr);
-    cache.taille = taille;
-    cache.dpr = dpr;
-    std::tie(cache.haut, cache.bas) = BandeOpaque(cache.image, dpr);
-    return cache.image;
+const ImagesCartes::Image* Carte::ImageMiseAEchelle(Trace::Image quelle, QSize taille,
+                                                    qreal dpr) const {
+    const CelluleFeuille& cellule = quelle == Trace::Image::Dos ? mIF : mID;
+    if (!mEchelle || !(mEchelle->cellule == cellule) || mEchelle->taille != taille ||
+        mEchelle->dpr != dpr)
+        mEchelle = ImagesCartes::ALaTaille(cellule, taille, dpr);
+    return mEchelle.get();
 }
 
 void Carte::ModifierDos(int n) {
     if (n < 1 || n > 8)
         n = 1;
-    mIF = CelluleCommune(iCD(), n, 1, 8, 1);
-    mEchelleDos = Echelle{};
+    mIF = {FeuilleDos(), n, 1};
+    mEchelle.reset();
 }
 
 void Carte::ModifierFacade(int s) {
-    mID = CelluleCommune(iCF(s), 15 - CV, CC, 8, 4);
-    mEchelleFacade = Echelle{};
+    mID = {FeuilleFacades(s), 15 - CV, CC};
+    mEchelle.reset();
 }
 
 void Carte::Animer(int colonne, int rangee, int retournement, int zoom) {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QImage>
+#include "core/FeuilleCartes.h"
+#include "table/ImagesCartes.h"
+
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -64,12 +66,13 @@ public:
     int RB() const { return mRB; }
     int ZA() const { return mZA; }
     int ZB() const { return mZB; }
-    const std::shared_ptr<const QImage>& ImageFacade() const { return mID; }
-    const std::shared_ptr<const QImage>& ImageDos() const { return mIF; }
+    const CelluleFeuille& CelluleFacade() const { return mID; }
+    const CelluleFeuille& CelluleDos() const { return mIF; }
 
 private:
     void DemarrerRetournementEtZoom(int retournement, int zoom);
-    const QImage& ImageMiseAEchelle(Trace::Image quelle, QSize taille, qreal dpr) const;
+    const ImagesCartes::Image* ImageMiseAEchelle(Trace::Image quelle, QSize taille,
+                                                 qreal dpr) const;
 
     int mNPAx = 0;
     int mNPAy = 0;
@@ -78,8 +81,8 @@ public:
     int CC = 0;
 
 private:
-    std::shared_ptr<const QImage> mID; // shared with every card of the same cell: read only
-    std::shared_ptr<const QImage> mIF;
+    CelluleFeuille mID; // the face's cell of its face sheet
+    CelluleFeuille mIF; // the back's cell of the back sheet
     int mNPBx = 0;
     int mNPBy = 0;
 
@@ -105,16 +108,8 @@ public:
     QString Notation;
 
 private:
-    // Both pictures scaled to the last drawn size and device pixel ratio. Scaling a whole cell
-    // at every paint is the costly part of a frame; the result is the same picture.
-    struct Echelle {
-        QImage image;
-        QSize taille;
-        qreal dpr = 0;
-        // The rows of whole opaque pixels, in logical pixels: all but the rounded corners'.
-        // They are copied rather than blended, which takes half the time.
-        int haut = 0, bas = 0;
-    };
-    mutable Echelle mEchelleDos;
-    mutable Echelle mEchelleFacade;
+    // The picture last drawn at the card's size and pixel ratio, shared with every card showing
+    // the same cell at that size: scaling a cell is the costly part of a frame. Only the side
+    // shown is held; the other is made again when the card turns.
+    mutable std::shared_ptr<const ImagesCartes::Image> mEchelle;
 };

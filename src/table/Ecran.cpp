@@ -20,10 +20,13 @@ QRect AvecMarge(const QRect& r) {
 
 Affichage::Objet DecrireCarte(const Carte& c, const EtatJeu& e) {
     const Carte::Trace t = c.Calculer(e);
-    const auto& source = t.image == Carte::Trace::Image::Dos ? c.ImageDos() : c.ImageFacade();
-    if (t.image == Carte::Trace::Image::Aucune || t.rect.isEmpty() || !source || source->isNull())
+    const CelluleFeuille& cellule =
+        t.image == Carte::Trace::Image::Dos ? c.CelluleDos() : c.CelluleFacade();
+    if (t.image == Carte::Trace::Image::Aucune || t.rect.isEmpty() || !cellule)
         return {};
-    return {AvecMarge(t.rect), source.get(), source->cacheKey(), c.CND > 0 ? 1 : 0};
+    return {AvecMarge(t.rect), cellule.feuille.get(),
+            (cellule.feuille->Cle() << 16) | (cellule.rangee << 8) | cellule.colonne,
+            c.CND > 0 ? 1 : 0};
 }
 
 Affichage::Objet DecrireJeton(const Jeton& d, const EtatJeu& e) {

@@ -29,8 +29,8 @@ struct Affichage {
     };
     struct Objet {
         QRect rect;                  // with a margin for smoothed edges; empty: nothing drawn
-        const void* image = nullptr; // the picture shown (for a text, the text itself)
-        qint64 cle = 0;              // that picture's contents
+        const void* image = nullptr; // the picture shown (a card's sheet; a text, the text itself)
+        qint64 cle = 0;              // that picture's contents (a card's cell)
         int etat = 0;                // a card above the resting ones; a text's fading
         bool operator==(const Objet&) const = default;
     };

@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/EtatJeu.h"
 #include "core/Jeu.h"
+#include "core/Utilites.h"
 #include "table/Dessin.h"
 
 #include <QFontMetricsF>
@@ -13,19 +14,23 @@ namespace {
 
 constexpr int Rayon = 32;
 
-// The first user-perceived character: an emoji or a letter with its accents stays whole.
+// The first user-perceived character: an emoji or a letter with its accents stays whole, but
+// for accents beyond the few a name may carry, which would stack over the tiles around.
 QString PremierCaractere(const QString& s) {
     if (s.isEmpty())
         return {};
     QTextBoundaryFinder limites(QTextBoundaryFinder::Grapheme, s);
     const qsizetype fin = limites.toNextBoundary();
-    return s.left(fin > 0 ? fin : 1);
+    return Utilites::BornerAccents(s.left(fin > 0 ? fin : 1));
 }
 
 } // namespace
 
+// A name stored by an older version, or by another hand, may carry more accents than one typed
+// now; the tile shows no more of them than the players window would have kept.
 Joueur::Joueur(int colonne, int rangee, int id, const QString& prenom, const QString& nom)
-    : mNPx(colonne), mNPy(rangee), mP(prenom), mN(nom), ID(id) {}
+    : mNPx(colonne), mNPy(rangee), mP(Utilites::BornerAccents(prenom)),
+      mN(Utilites::BornerAccents(nom)), ID(id) {}
 
 void Joueur::Dessiner(int selection, QPainter& g) const {
     const EtatJeu& e = Jeu().Etat();

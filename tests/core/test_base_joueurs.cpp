@@ -362,10 +362,43 @@ private slots:
         QCOMPARE(SQLLireStatistiques(2)->size(), size_t(1));
         QVERIFY(!SQLSupprimerJoueur(8)); // no such row: nothing changes
         QCOMPARE(SQLLireSessions()->size(), size_t(3));
-        // Games of a number without a profile go with the next deletion of that number.
-        QVERIFY(SQLEnregistrerPartie(8, 1, 2));
+        // Games of a number without a profile (from another hand) go with the next deletion of
+        // that number.
+        QVERIFY(Directement("INSERT INTO Statistiques VALUES (8, 1, 2, '2026-01-01 10:00:00')"));
         QVERIFY(!SQLSupprimerJoueur(8));
         QVERIFY(SQLLireStatistiques(8)->empty());
+    }
+
+    void aResultIsRecordedOnlyForAProfileThatExists() {
+        // Another copy of the game deletes profile 7 while this one plays a game for it: the
+        // game's end records nothing, and the next profile made in slot 7 starts without it.
+        Preparer();
+        QVERIFY(Profil(7, "Old", "Seven"));
+        QVERIFY(SQLEnregistrerPartie(7, 20, 33));
+        QVERIFY(SQLSupprimerJoueur(7));
+        QVERIFY(!SQLEnregistrerPartie(7, 40, 10));
+        QVERIFY(!SQLEnregistrerPartie(-1, 40, 10));
+        QCOMPARE(Compter("SELECT count(*) FROM Statistiques"), 0);
+        QVERIFY(Profil(7, "New", "Seven"));
+        QVERIFY(SQLLireStatistiques(7)->empty());
+        QVERIFY(SQLEnregistrerPartie(7, 35, 12));
+        QCOMPARE(SQLLireStatistiques(7)->size(), size_t(1));
+    }
+
+    void theRankingReadsScoresAsIntegers() {
+        // A damaged file: a text that is no number, a NULL and a real number among the scores.
+        // Each ranks where its reading as an integer puts it, as the statistics read it; equal
+        // readings in the order they were recorded.
+        Preparer();
+        for (const char* rj : {"'abc'", "30", "NULL", "12.9", "'41 points'", "0"})
+            QVERIFY(Directement((QByteArray("INSERT INTO Statistiques VALUES (0, ") + rj +
+                                 ", 10, '2026-01-01 10:00:00')")
+                                    .constData()));
+        const auto classement = SQLLireClassement();
+        QList<int> rangs;
+        for (const LigneStatistiques& l : *classement)
+            rangs << l.RJ;
+        QCOMPARE(rangs, (QList<int>{41, 30, 12, 0, 0, 0}));
     }
 
     void aDeletionIsWholeOrNothing() {
@@ -509,6 +542,45 @@ private slots:
         QVERIFY(SQLSupprimerJoueur(4));
         QCOMPARE(SQLLireEntierPList(0, "VES"), 3);
         QCOMPARE(SQLLireSessions()->size(), size_t(1));
+    }
+
+    void aSettingNotKeptIsSaidOnStderr_data() {
+        QTest::addColumn<QString>("panne");
+        QTest::addColumn<int>("noj");
+        QTest::addColumn<QByteArray>("raison");
+        QTest::newRow("no journal can be made")
+            << "journal" << 0 << QByteArray("it cannot be written (unable to open database file)");
+        QTest::newRow("no such profile") << "" << 6 << QByteArray("it holds no profile 6");
+        QTest::newRow("another key")
+            << "key" << 0 << QByteArray("it is not a database, or was made with another key");
+        QTest::newRow("no file") << "file" << 0 << QByteArray("it does not exist");
+    }
+    void aSettingNotKeptIsSaidOnStderr() {
+        // One line that names the setting and says why, never the key; the row keeps its value.
+        QFETCH(QString, panne);
+        QFETCH(int, noj);
+        QFETCH(QByteArray, raison);
+        Preparer();
+        if (panne == "journal") {
+            Ecrire(mTmp->filePath("plainfile"), "x");
+            QVERIFY(QFile::link(mTmp->filePath("plainfile/journal"), mFichier + "-journal"));
+        } else if (panne == "key") {
+            qputenv("VALDRIME_DATABASE_KEY", "another-key-123");
+        } else if (panne == "file") {
+            QVERIFY(QFile::remove(mFichier));
+        }
+        bool garde = true;
+        const QByteArray dit = Erreurs([&] { garde = SQLEnregistrerReglage(noj, "VES", 3); });
+        qputenv("VALDRIME_DATABASE_KEY", kCle);
+        QVERIFY(!garde);
+        QCOMPARE(dit, "valdrime: the effects volume cannot be stored in the player database: " +
+                          raison + "; it stays as it was\n");
+        QVERIFY(!dit.contains(kCle) && !dit.contains("another-key"));
+        if (panne != "file")
+            QCOMPARE(SQLLireEntierPList(0, "VES"), 100);
+        // Stored, it says nothing.
+        if (panne.isEmpty())
+            QCOMPARE(Erreurs([] { QVERIFY(SQLEnregistrerReglage(0, "VES", 4)); }), QByteArray());
     }
 
     void aHeldLockIsWaitedFor() {

@@ -3,6 +3,7 @@
 // end with one whole file; the remains of an interrupted creation are never taken for the file.
 
 #include "Erreurs.h"
+#include "SansPrivileges.h"
 #include "core/BaseJoueurs.h"
 #include "core/ConnexionPList.h"
 #include "core/CreationPList.h"
@@ -246,6 +247,30 @@ private slots:
         QVERIFY(attente >= limite);
         Entier("Ada");
         QCOMPARE(Entrees(mDossier), (QStringList{"PList", "PList.creation-busy"}));
+    }
+
+    void aFolderThatCannotBeSearchedIsNotSaidToLackItsFile() {
+        // The file is there, but nothing in its folder can be looked up: start-up says that,
+        // makes nothing, and the file is whole once the folder opens again.
+        SQLCreerPList("Ada", "Byron");
+        const QByteArray avant = Contenu(mFichier);
+        QVERIFY(QFile::setPermissions(mDossier, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QByteArray dit;
+        QString raison;
+        {
+            const SansPrivileges utilisateur;
+            dit = Erreurs([] { SQLCreerPList("Other", "Start"); });
+            Utilites::SQLEnregistrerPList(0, "VES", 3, &raison);
+        }
+        QVERIFY(QFile::setPermissions(mDossier, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner));
+        QCOMPARE(dit, "valdrime: the player database " + QFile::encodeName(mFichier) +
+                          " cannot be reached: its folder cannot be read (permission denied); "
+                          "the player database is not used\n");
+        QCOMPARE(raison, QStringLiteral("its folder cannot be read (permission denied)"));
+        QCOMPARE(Contenu(mFichier), avant);
+        QCOMPARE(Entrees(mDossier), QStringList{"PList"});
+        Entier("Ada");
     }
 
     void aMoveNeverReplacesAFile_data() { LesDeuxDeplacements(); }

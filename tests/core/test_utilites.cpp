@@ -51,6 +51,29 @@ private slots:
         }
     }
 
+    // Ratios as WCAG computes them, and the text colour each background gets.
+    void contraste_data() {
+        QTest::addColumn<QColor>("fond");
+        QTest::addColumn<double>("noir"); // black's ratio on it
+        QTest::addColumn<QColor>("texte");
+        QTest::newRow("white") << QColor(Qt::white) << 21.0 << QColor(Qt::black);
+        QTest::newRow("black") << QColor(Qt::black) << 1.0 << QColor(Qt::white);
+        QTest::newRow("mid grey, black just reads")
+            << QColor(0x76, 0x76, 0x76) << 4.62 << QColor(Qt::black);
+        QTest::newRow("the default table, tinted: white reads better")
+            << QColor(0xBF, 0x40, 0x00) << 3.95 << QColor(Qt::white);
+        QTest::newRow("navy, tinted") << QColor(0x00, 0x00, 0x88) << 1.36 << QColor(Qt::white);
+    }
+    void contraste() {
+        QFETCH(QColor, fond);
+        QFETCH(double, noir);
+        QFETCH(QColor, texte);
+        QVERIFY2(qAbs(Utilites::Contraste(Qt::black, fond) - noir) < 0.01,
+                 qPrintable(QString::number(Utilites::Contraste(Qt::black, fond))));
+        QCOMPARE(Utilites::Contraste(fond, Qt::black), Utilites::Contraste(Qt::black, fond));
+        QCOMPARE(Utilites::TexteLisible(fond), texte);
+    }
+
     void policeDisponible() {
         const QStringList installees{"DejaVu Sans", "Trebuchet MS", "Noto Serif"};
         QVERIFY(Utilites::PoliceDisponible("trebuchet ms", installees));

@@ -39,6 +39,9 @@ private slots:
         qputenv("VALDRIME_DATA_DIR", mTmp->filePath("Valdrime").toUtf8());
         qputenv("VALDRIME_DATABASE_KEY", "engine-test-key-42");
         SQLCreerPList(QStringLiteral("Ada"), QStringLiteral("Byron"));
+        QVERIFY(Utilites::SQLEnregistrerJoueur(4, QStringLiteral("Ada"), QStringLiteral("Byron"), 1,
+                                               1, true, false, QStringLiteral("&c99330000"), true,
+                                               true, 100, 50));
         QVERIFY(Lignes().empty());
     }
     void cleanup() { mTmp.reset(); }
@@ -79,6 +82,21 @@ private slots:
         QVERIFY(Moteur::Event_KeyDown(QString(QChar(27)))); // confirmed during the 7 s wait
         QVERIFY(!banc.ActionSuivante());
         QVERIFY(Lignes().empty());
+    }
+
+    // Another copy of the game deletes the profile while this one plays for it: the game ends
+    // as usual, records nothing, and leaves nothing for the next profile made in its slot.
+    void aProfileDeletedMeanwhileGetsNoResult() {
+        Banc banc;
+        PartieGagnee(banc, false);
+        QVERIFY(Utilites::SQLSupprimerJoueur(4));
+        QVERIFY(banc.ActionSuivante());
+        QCOMPARE(banc.e.IDJ, -1);
+        QVERIFY(Lignes().empty());
+        QVERIFY(Utilites::SQLEnregistrerJoueur(4, QStringLiteral("New"), QStringLiteral("Four"), 1,
+                                               1, true, false, QStringLiteral("&c99330000"), true,
+                                               true, 100, 50));
+        QVERIFY(Utilites::SQLLireStatistiques(4)->empty());
     }
 
     // No database to write to: the game still ends and returns to the panel.

@@ -91,11 +91,12 @@ private slots:
         QFETCH(int, dosAttendu);
         QFETCH(int, facadeAttendue);
         Carte c(dos, facade, code, 4, 1, true);
-        QVERIFY(c.ImageDos() && c.ImageFacade());
-        QCOMPARE(c.ImageDos()->size(), QSize(270, 412));
-        QCOMPARE(c.ImageFacade()->size(), QSize(270, 412));
-        QCOMPARE(c.ImageDos()->pixelColor(135, 206), FeuillesSynthetiques::CouleurDos(dosAttendu));
-        QCOMPARE(c.ImageFacade()->pixelColor(135, 206),
+        QVERIFY(c.CelluleDos() && c.CelluleFacade());
+        const QImage dosImage = c.CelluleDos().Image(), facadeImage = c.CelluleFacade().Image();
+        QCOMPARE(dosImage.size(), QSize(270, 412));
+        QCOMPARE(facadeImage.size(), QSize(270, 412));
+        QCOMPARE(dosImage.pixelColor(135, 206), FeuillesSynthetiques::CouleurDos(dosAttendu));
+        QCOMPARE(facadeImage.pixelColor(135, 206),
                  FeuillesSynthetiques::CouleurFacade(facadeAttendue, c.CC, c.CV));
     }
 
@@ -104,28 +105,58 @@ private slots:
         qputenv("VALDRIME_RESOURCES", "/nonexistent/valdrime");
         Ressources::OublierImages();
         Carte c(1, 1, "114", 9, 7, true);
-        QVERIFY(!c.ImageDos() && !c.ImageFacade());
+        QVERIFY(!c.CelluleDos() && !c.CelluleFacade());
         const QImage image = Peindre(414, 600, [&](QPainter& g) { c.Dessiner(g); });
         QCOMPARE(Pixel(image, 207, 300), QColor(Qt::black));
         feuilles = std::make_unique<FeuillesSynthetiques>();
     }
 
-    // Cards showing the same cell share one picture; a new sheet (another face set, or the
-    // same file read again) gives new cells, and a change on one card leaves the other alone.
+    // Cards showing the same cell share one sheet; a new sheet (another face set, or the same
+    // file read again) gives new cells, and a change on one card leaves the other alone.
     void cardsShareTheirCells() {
         Carte a(1, 1, "114", 4, 1, true);
         Carte b(1, 1, "114", 5, 1, true);
-        QCOMPARE(a.ImageFacade().get(), b.ImageFacade().get());
-        QCOMPARE(a.ImageDos().get(), b.ImageDos().get());
+        QCOMPARE(a.CelluleFacade(), b.CelluleFacade());
+        QCOMPARE(a.CelluleDos(), b.CelluleDos());
         b.ModifierDos(3);
         b.ModifierFacade(2);
-        QVERIFY(a.ImageDos() != b.ImageDos() && a.ImageFacade() != b.ImageFacade());
-        QCOMPARE(a.ImageDos()->pixelColor(135, 206), FeuillesSynthetiques::CouleurDos(1));
-        QCOMPARE(b.ImageDos()->pixelColor(135, 206), FeuillesSynthetiques::CouleurDos(3));
+        QVERIFY(!(a.CelluleDos() == b.CelluleDos()) && !(a.CelluleFacade() == b.CelluleFacade()));
+        QCOMPARE(a.CelluleDos().Image().pixelColor(135, 206), FeuillesSynthetiques::CouleurDos(1));
+        QCOMPARE(b.CelluleDos().Image().pixelColor(135, 206), FeuillesSynthetiques::CouleurDos(3));
         Ressources::OublierImages();
         Carte c(1, 1, "114", 6, 1, true);
-        QVERIFY(c.ImageFacade() != a.ImageFacade());
-        QCOMPARE(*c.ImageFacade(), *a.ImageFacade());
+        QVERIFY(c.CelluleFacade().feuille != a.CelluleFacade().feuille);
+        QCOMPARE(c.CelluleFacade().Image(), a.CelluleFacade().Image());
+    }
+
+    // Cards showing one cell at one size draw one picture, scaled once; a card keeps only the
+    // side it shows, and a picture no card holds is let go.
+    void cardsAtOneSizeShareTheirScaledPicture() {
+        const std::size_t avant = ImagesCartes::Nombre();
+        auto peindre = [](const std::vector<Carte*>& cartes) {
+            Peindre(414, 600, [&](QPainter& g) {
+                for (Carte* c : cartes)
+                    c->Dessiner(g);
+            });
+        };
+        {
+            Carte a(2, 1, "114", 4, 1, false), b(2, 1, "213", 5, 1, false);
+            Carte c(2, 1, "114", 6, 1, true), d(2, 1, "114", 7, 1, true);
+            peindre({&a, &b, &c, &d});
+            QCOMPARE(ImagesCartes::Nombre(), avant + 2); // the back, and one face for c and d
+            c.Animer(6, 1, 100, 110);
+            for (int k = 0; k < etat().NAZ; ++k)
+                ++c.CNZ;
+            peindre({&c});
+            QCOMPARE(ImagesCartes::Nombre(), avant + 3); // c zoomed, d at rest
+            a.Retourner(100, 100);
+            a.CNR = etat().NAR;
+            b.ModifierDos(5);
+            peindre({&a, &b});
+            // a shows d's face, b another back: the first back is no card's any more.
+            QCOMPARE(ImagesCartes::Nombre(), avant + 3);
+        }
+        QCOMPARE(ImagesCartes::Nombre(), avant);
     }
 
     // With CH 100 the squash k of a flip step equals its flip value (or 100 minus it).

@@ -375,11 +375,11 @@ void TestRepeints::aCardDrawnInBandsIsItsPictureBlendedWhole() {
     }
     QImage entiere = fond();
     {
-        const auto& source = visible ? carte.ImageFacade() : carte.ImageDos();
-        QVERIFY(source && !source->isNull());
+        const QImage source = (visible ? carte.CelluleFacade() : carte.CelluleDos()).Image();
+        QVERIFY(!source.isNull());
         QImage echelle =
-            source->scaled(qRound(t.pleine.width() * dpr), qRound(t.pleine.height() * dpr),
-                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            source.scaled(qRound(t.pleine.width() * dpr), qRound(t.pleine.height() * dpr),
+                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         echelle.setDevicePixelRatio(dpr);
         QPainter g(&entiere);
         g.drawImage(t.rect.topLeft(), echelle);

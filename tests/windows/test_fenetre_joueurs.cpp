@@ -3,6 +3,7 @@
 // letters, the initials icon, and what the table gets back when the window closes. Every case
 // runs on a temporary encrypted player database.
 #include "BancFenetres.h"
+#include "SansPrivileges.h"
 #include "Survol.h"
 
 #include "core/BaseJoueurs.h"
@@ -19,10 +20,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QtTest>
-
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -95,23 +92,15 @@ QString Focus(const FenetreJoueurs& f) {
 }
 
 // The file cannot be written, even by the superuser: its mode says read-only, and the process
-// gives up its right to override file modes while this lives (capabilities are per thread; the
-// database is used from this one).
+// gives up its right to override file modes while this lives.
 class LectureSeule {
 public:
     explicit LectureSeule(const QString& fichier) : mFichier(fichier) {
         QFile::setPermissions(mFichier, QFileDevice::ReadOwner);
-        mCaps = Lire();
-        if (mCaps) {
-            Caps sans = *mCaps;
-            for (auto& d : sans.donnees)
-                d.effective &= ~(1u << CAP_DAC_OVERRIDE);
-            Ecrire(sans);
-        }
+        mSansPrivileges.emplace();
     }
     ~LectureSeule() {
-        if (mCaps)
-            Ecrire(*mCaps);
+        mSansPrivileges.reset();
         QFile::setPermissions(mFichier, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     bool Inscriptible() const {
@@ -120,20 +109,8 @@ public:
     }
 
 private:
-    struct Caps {
-        __user_cap_header_struct entete{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct donnees[_LINUX_CAPABILITY_U32S_3]{};
-    };
-    static std::optional<Caps> Lire() {
-        Caps c;
-        if (syscall(SYS_capget, &c.entete, c.donnees) != 0)
-            return std::nullopt;
-        return c;
-    }
-    static void Ecrire(Caps c) { syscall(SYS_capset, &c.entete, c.donnees); }
-
     QString mFichier;
-    std::optional<Caps> mCaps;
+    std::optional<SansPrivileges> mSansPrivileges;
 };
 
 enum class Geste { RetourPrenom, RetourNom, Clic, EffacerNom };

@@ -93,6 +93,7 @@ private slots:
     void classement_data();
     void classement();
     void classementIllisible();
+    void classementDesPointagesIllisibles();
     void raccourci_data();
     void raccourci();
     void nomLongALaVraiePolice();
@@ -244,6 +245,8 @@ void TestFenetresResultats::choixInitial_data() {
     QTest::addColumn<QString>("parties");
     QTest::newRow("panel") << false << -1 << "STATISTICS" << 0 << "5";
     QTest::newRow("panel, a tile hovered last") << false << 2 << "STATISTICS" << 0 << "5";
+    // Profile 0's row follows the separator, whose tag reads as 0 too.
+    QTest::newRow("a game for profile 0") << true << 0 << "YOUR STATISTICS" << 2 << "2";
     QTest::newRow("a game for profile 2") << true << 2 << "YOUR STATISTICS" << 3 << "2";
     QTest::newRow("a game for profile 5") << true << 5 << "YOUR STATISTICS" << 4 << "0";
     // No row for the profile: nothing chosen, the figures keep their "0".
@@ -358,6 +361,24 @@ void TestFenetresResultats::classement() {
         QCOMPARE(Rangee(f, i), rangees[i]);
 }
 
+// A damaged file's score that is no number ranks where the statistics count it, as 0, not
+// above every number.
+void TestFenetresResultats::classementDesPointagesIllisibles() {
+    Profil(1, "Bo", "Cam");
+    auto c = BaseJoueurs::Connexion::Ouvrir();
+    QVERIFY(c);
+    QVERIFY(c->Executer("INSERT INTO Statistiques VALUES (1, 'abc', 10, '2026-01-01 10:00:00')"));
+    c.reset();
+    Enregistrer({0, 12, 33, "2026-01-02 10:00:00"});
+    Enregistrer({1, 35, 20, "2026-01-03 10:00:00"});
+    const FenetreMeilleursJoueurs& f = MeilleursJoueurs();
+    QCOMPARE(Rangee(f, 0), (QStringList{"Bo Cam", "35", "2026-01-03"}));
+    QCOMPARE(Rangee(f, 1), (QStringList{"Ana Bel", "12", "2026-01-02"}));
+    QCOMPARE(Rangee(f, 2), (QStringList{"Bo Cam", T, "2026-01-01"}));
+    Table().Etat().IDJ = -1;
+    QCOMPARE(Figures(Statistiques()), (QStringList{"3", "1", "2", "35", "35", "0", "15.7"}));
+}
+
 // Unreadable: three rows of dashes beside the medals, and the music still plays.
 void TestFenetresResultats::classementIllisible() {
     Enregistrer({0, 35, 20});
@@ -383,6 +404,10 @@ void TestFenetresResultats::raccourci_data() {
     // Letters outside the basic plane go whole, never half of one.
     const QString g = QString::fromUcs4(U"\U0001D400");
     QTest::newRow("two-unit letters") << g.repeated(23) << "" << g.repeated(22) + "\u2026";
+    // A name stored with a pile of accents shows no more than a name typed now may carry.
+    const QString aigu = QStringLiteral("\u0301");
+    QTest::newRow("9000 accents on a letter") << "Jo" + aigu.repeated(9000) << "Bo"
+                                              << "Jo" + aigu.repeated(3) + " Bo";
 }
 
 void TestFenetresResultats::raccourci() {

@@ -1,5 +1,6 @@
 // The rules of a profile's names: what a name field keeps of an edit, the title case a saved
 // name gets, and the initials drawn from it.
+#include "core/Utilites.h"
 #include "table/Joueur.h"
 #include "windows/players/NomsJoueurs.h"
 
@@ -57,6 +58,12 @@ void TestNomsJoueurs::filtrer_data() {
         << QString(24, 'a') + "e" + kAigu + "|" << QString(24, 'a') + "e" + kAigu + "|";
     QTest::newRow("an accent without a letter") << kAigu + "a|"
                                                 << "a|";
+    // More would only stack up over the tiles and rows around the name.
+    QTest::newRow("three accents to a letter")
+        << "e" + kAigu.repeated(3) + "v" + kAigu.repeated(5) + "a|"
+        << "e" + kAigu.repeated(3) + "v" + kAigu.repeated(3) + "a|";
+    QTest::newRow("a pasted letter with 9000 accents") << "Jo" + kAigu.repeated(9000) + "|"
+                                                       << "Jo" + kAigu.repeated(3) + "|";
     QTest::newRow("empty") << "|"
                            << "|";
 }
@@ -91,6 +98,16 @@ void TestNomsJoueurs::casseTitre_data() {
                                                      << "E" + kAigu + "lo";
     QTest::newRow("each word") << "jean luc"
                                << "Jean Luc";
+    // A small sigma ending a word is written final; one inside it is not.
+    QTest::newRow("greek final sigma") << "ΟΔΥΣΣΕΥΣ"
+                                       << "Οδυσσευς";
+    QTest::newRow("greek final sigma, each word") << "νίκοσ παπαΣ"
+                                                  << "Νίκος Παπας";
+    QTest::newRow("greek final sigma under an accent") << "ΛΑΣ" + kAigu << "Λας" + kAigu;
+    QTest::newRow("greek final sigma typed inside a word") << "ΑςΑ"
+                                                           << "Ασα";
+    QTest::newRow("greek capital sigma alone") << "σ"
+                                               << "Σ";
     QTest::newRow("no letters") << ""
                                 << "";
 }
@@ -116,6 +133,8 @@ void TestNomsJoueurs::initiales_data() {
     QTest::newRow("letter with its accent") << "e" + kAigu + "va"
                                             << "Bo"
                                             << "e" + kAigu + "B";
+    QTest::newRow("a letter stored with 9000 accents") << "e" + kAigu.repeated(9000) << "Bo"
+                                                       << "e" + kAigu.repeated(3) + "B";
 }
 
 void TestNomsJoueurs::initiales() {
@@ -123,6 +142,11 @@ void TestNomsJoueurs::initiales() {
     QFETCH(QString, nom);
     QFETCH(QString, initiales);
     QCOMPARE(Joueur::Initiales(prenom, nom), initiales);
+    // The tile made from the stored names shows the same initials and no more accents.
+    const Joueur tuile(0, 0, 1, prenom, nom);
+    QCOMPARE(tuile.Initiales(), initiales);
+    QCOMPARE(tuile.Nom(), Utilites::BornerAccents(prenom + " " + nom));
+    QVERIFY(tuile.Nom().size() <= prenom.size() + nom.size() + 1);
 }
 
 QTEST_APPLESS_MAIN(TestNomsJoueurs)

@@ -1,10 +1,12 @@
 // The preferences window during a game: what it shows when it opens, each setting changed on the
 // table and stored in the playing profile at once, the card previews, the colour swatches, and
 // the window closing when the game leaves the table.
+#include "Erreurs.h"
 #include "FeuillesSynthetiques.h"
 #include "JournalSons.h"
 
 #include "core/BaseJoueurs.h"
+#include "core/ConnexionPList.h"
 #include "core/Images.h"
 #include "core/Utilites.h"
 #include "engine/Moteur.h"
@@ -25,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+#include <map>
 #include <memory>
 
 using Mode = Minuterie::Mode;
@@ -84,8 +88,9 @@ public:
     }
 };
 
-QColor CentreDe(const std::shared_ptr<const QImage>& image) {
-    return image ? image->pixelColor(image->width() / 2, image->height() / 2) : QColor();
+QColor CentreDe(const CelluleFeuille& cellule) {
+    const QImage image = cellule.Image();
+    return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
 } // namespace
@@ -116,7 +121,12 @@ private slots:
     void apercus();
     void bordures_data();
     void bordures();
+    void clicCouleur_data();
     void clicCouleur();
+    void changementNonEnregistre_data();
+    void changementNonEnregistre();
+    void textesLisibles_data();
+    void textesLisibles();
     void fermeeQuandLaPartieQuitteLaTable_data();
     void fermeeQuandLaPartieQuitteLaTable();
 
@@ -461,19 +471,26 @@ void TestPreferences::volumes() {
 void TestPreferences::dosEtFacades_data() {
     QTest::addColumn<bool>("dos");
     QTest::addColumn<int>("segment");
-    QTest::newRow("back 1") << true << 0;
-    QTest::newRow("back 8") << true << 7;
-    QTest::newRow("back 2 again") << true << 1; // the stored one: applied all the same
-    QTest::newRow("face set 1") << false << 0;
-    QTest::newRow("face set 4") << false << 3;
+    QTest::addColumn<bool>("sp");
+    QTest::newRow("back 1") << true << 0 << true;
+    QTest::newRow("back 8") << true << 7 << true;
+    QTest::newRow("back 2 again") << true << 1 << true; // the stored one: applied all the same
+    QTest::newRow("back 5, sound off") << true << 4 << false;
+    QTest::newRow("face set 1") << false << 0 << true;
+    QTest::newRow("face set 4") << false << 3 << true;
+    QTest::newRow("face set 3, sound off") << false << 2 << false;
 }
 
 // A segment: every card of both sides, face down and on the trick piles too, shows the new back
-// or face set at once, the preview follows, and the one column is stored.
+// or face set at once, the preview follows, and the one column is stored; sound 10 plays only
+// with the main sound on.
 void TestPreferences::dosEtFacades() {
     QFETCH(bool, dos);
     QFETCH(int, segment);
-    FenetrePreferences* p = Ouvrir();
+    QFETCH(bool, sp);
+    Reglages r;
+    r.SP = sp;
+    FenetrePreferences* p = Ouvrir(r);
     QVERIFY(p);
     EtatJeu& e = mJeu->Etat();
     QVariantMap attendu = Ligne(kNoj);
@@ -482,16 +499,18 @@ void TestPreferences::dosEtFacades() {
     QCOMPARE(dos ? e.CND : e.CNF, n);
     attendu[dos ? "CND" : "CNF"] = n;
     QCOMPARE(Ligne(kNoj), attendu);
-    QCOMPARE(SonsDix(), 1);
+    QCOMPARE(SonsDix(), sp ? 1 : 0);
+    if (!sp)
+        QVERIFY(mSons->Filtrer(QRegularExpression(" (joue|boucle)$")).isEmpty());
     int cartes = 0;
     for (const auto* cote : {&e.CarteOrdi, &e.CarteJoueur})
         for (const auto& c : *cote) {
             QVERIFY(c);
             ++cartes;
             if (dos)
-                QVERIFY(Proche(CentreDe(c->ImageDos()), FeuillesSynthetiques::CouleurDos(n)));
+                QVERIFY(Proche(CentreDe(c->CelluleDos()), FeuillesSynthetiques::CouleurDos(n)));
             else
-                QVERIFY(Proche(CentreDe(c->ImageFacade()),
+                QVERIFY(Proche(CentreDe(c->CelluleFacade()),
                                FeuillesSynthetiques::CouleurFacade(n, c->CC, c->CV)));
         }
     QCOMPARE(cartes, 32);
@@ -578,10 +597,20 @@ void TestPreferences::bordures() {
     QCOMPARE(image.pixelColor(3, 25), fec);
 }
 
+void TestPreferences::clicCouleur_data() {
+    QTest::addColumn<bool>("sp");
+    QTest::newRow("sound on") << true;
+    QTest::newRow("sound off") << false;
+}
+
 // A swatch: marked alone, the colour on the table, its comments and the window, stored as the
-// text that reads back to it; a second click on it repeats every step.
+// text that reads back to it; a second click on it repeats every step. Sound 10 plays only with
+// the main sound on.
 void TestPreferences::clicCouleur() {
-    FenetrePreferences* p = Ouvrir();
+    QFETCH(bool, sp);
+    Reglages r;
+    r.SP = sp;
+    FenetrePreferences* p = Ouvrir(r);
     QVERIFY(p);
     QVariantMap attendu = Ligne(kNoj);
     const QColor bleu(0x00, 0x00, 0x55);
@@ -589,7 +618,7 @@ void TestPreferences::clicCouleur() {
         QTest::mouseClick(p->cCouleurFond(7), Qt::LeftButton);
         for (int i = 0; i < 10; ++i)
             QCOMPARE(p->cCouleurFond(i)->LargeurBordure(), i == 7 ? 4 : 0);
-        QCOMPARE(SonsDix(), fois);
+        QCOMPARE(SonsDix(), sp ? fois : 0);
         QCOMPARE(mJeu->Etat().FEC, bleu);
         QCOMPARE(mJeu->CouleurFenetre(), bleu);
         QCOMPARE(mJeu->taCommentaires()->CouleurFond(), bleu);
@@ -600,6 +629,154 @@ void TestPreferences::clicCouleur() {
     }
     QCOMPARE(mJeu->cJeu()->grab().toImage().pixelColor(1, 1), bleu);
     QCOMPARE(p->cCouleurFond(3)->cursor().shape(), Qt::PointingHandCursor);
+    if (!sp)
+        QVERIFY(mSons->Filtrer(QRegularExpression(" (joue|boucle)$")).isEmpty());
+}
+
+void TestPreferences::changementNonEnregistre_data() {
+    QTest::addColumn<QString>("geste");
+    QTest::addColumn<QString>("colonne");
+    QTest::addColumn<QString>("reglage"); // as the line on stderr names it
+    QTest::newRow("card back") << "scDosCartes"
+                               << "CND"
+                               << "card back";
+    QTest::newRow("face set") << "scFacadesCartes"
+                              << "CNF"
+                              << "face set";
+    QTest::newRow("sub cards") << "cbAfficherSousCartes"
+                               << "CSV"
+                               << "choice of showing the sub cards";
+    QTest::newRow("played cards") << "cbEnumererCartesJouees"
+                                  << "ECJ"
+                                  << "choice of listing the played cards";
+    QTest::newRow("main sound") << "cbSonPrincipal"
+                                << "SP"
+                                << "main sound";
+    QTest::newRow("bird sounds") << "cbSonsOiseaux"
+                                 << "SA"
+                                 << "choice of bird sounds";
+    QTest::newRow("effects volume") << "sVolumeEffetsSonores"
+                                    << "VES"
+                                    << "effects volume";
+    QTest::newRow("bird volume") << "sVolumeAnimaux"
+                                 << "VA"
+                                 << "bird volume";
+    QTest::newRow("table colour") << "cCouleurFond"
+                                  << "FEC"
+                                  << "table colour";
+}
+
+// A change the database does not keep is not made: the control shows the stored value again, the
+// table and the window stay as they were, no sound says otherwise, and one line on stderr names
+// the setting and why. Once the database takes writes again, the same gesture is stored and
+// shown. The database refuses by a trick that binds the superuser too: the journal's name leads
+// below a plain file, so no write can make its journal (reading needs none).
+void TestPreferences::changementNonEnregistre() {
+    QFETCH(QString, geste);
+    QFETCH(QString, colonne);
+    QFETCH(QString, reglage);
+    FenetrePreferences* p = Ouvrir();
+    QVERIFY(p);
+    EtatJeu& e = mJeu->Etat();
+    const auto gestes = std::map<QString, std::function<void()>>{
+        {"scDosCartes", [p] { p->scDosCartes()->Segment(5)->click(); }},
+        {"scFacadesCartes", [p] { p->scFacadesCartes()->Segment(3)->click(); }},
+        {"cCouleurFond", [p] { QTest::mouseClick(p->cCouleurFond(7), Qt::LeftButton); }},
+    };
+    const auto faire = [&] {
+        if (const auto g = gestes.find(geste); g != gestes.end())
+            return g->second();
+        if (auto* c = p->findChild<QCheckBox*>(geste))
+            return c->click();
+        auto* curseur = p->findChild<QSlider*>(geste);
+        curseur->setSliderDown(true);
+        curseur->setSliderPosition(37);
+        curseur->setSliderDown(false);
+    };
+    // What the player sees: the controls, the table, its sound button and the window's colours.
+    const auto vu = [&] {
+        QStringList l{QString::number(p->scDosCartes()->Selection()),
+                      QString::number(p->scFacadesCartes()->Selection()),
+                      QString::number(p->sVolumeEffetsSonores()->value()),
+                      QString::number(p->sVolumeAnimaux()->value()),
+                      p->CouleurFond().name(),
+                      p->lCouleurFond()->palette().color(QPalette::WindowText).name(),
+                      mJeu->CouleurFenetre().name(),
+                      CentreDe(e.CarteJoueur[0]->CelluleDos()).name(),
+                      CentreDe(e.CarteJoueur[0]->CelluleFacade()).name(),
+                      QString::number(int(mJeu->tAnimaux().GetMode())),
+                      QString::number(mJeu->cSon()->ImageActuelle() == &iAvecSonOff)};
+        for (const char* c :
+             {"cbAfficherSousCartes", "cbEnumererCartesJouees", "cbSonPrincipal", "cbSonsOiseaux"})
+            l << QString::number(p->findChild<QCheckBox*>(c)->isChecked());
+        for (int i = 0; i < 10; ++i)
+            l << QString::number(p->cCouleurFond(i)->LargeurBordure());
+        return l;
+    };
+    const auto reglages = [&e] {
+        return QVariantList{e.CND, e.CNF, e.CSV, e.ECJ, e.FEC, e.SP, e.SA, e.VES, e.VA};
+    };
+    const QStringList avant = vu();
+    const QVariantList reglagesAvant = reglages();
+    const QVariantMap ligne = Ligne(kNoj);
+
+    const QString fichier = BaseJoueurs::Fichier();
+    const QString bloc = mDossier->filePath("plainfile");
+    QFile(bloc).open(QIODevice::WriteOnly);
+    QVERIFY(QFile::link(bloc + "/journal", fichier + "-journal"));
+    mSons->evenements.clear();
+    const QByteArray dit = Erreurs(faire);
+
+    QCOMPARE(vu(), avant);
+    QCOMPARE(reglages(), reglagesAvant);
+    QCOMPARE(Ligne(kNoj), ligne);
+    QVERIFY2(mSons->evenements.isEmpty(), qPrintable(mSons->evenements.join(", ")));
+    QCOMPARE(dit.count('\n'), 1);
+    QVERIFY2(dit.startsWith("valdrime: the " + reglage.toUtf8() +
+                            " cannot be stored in the player database: it cannot be written ("),
+             dit.constData());
+    QVERIFY(!dit.contains("cle-des-tests"));
+
+    QVERIFY(QFile::remove(fichier + "-journal"));
+    QCOMPARE(Erreurs(faire), QByteArray());
+    QVERIFY(Ligne(kNoj)[colonne] != ligne[colonne]);
+    QVERIFY(vu() != avant);
+}
+
+void TestPreferences::textesLisibles_data() {
+    QTest::addColumn<QColor>("fec");
+    for (int i = 0; i < 10; ++i)
+        QTest::addRow("swatch %d", i) << FenetrePreferences::CouleursFond()[size_t(i)];
+    QTest::newRow("a light colour") << QColor(0xCC, 0xCC, 0x99);
+}
+
+// The labels and boxes' texts stand out from the window's background by 4.5 : 1 at least, in
+// black where black does, at the opening tint and after a swatch is picked.
+void TestPreferences::textesLisibles() {
+    QFETCH(QColor, fec);
+    Reglages r;
+    r.FEC = fec;
+    FenetrePreferences* p = Ouvrir(r);
+    QVERIFY(p);
+    for (int fois = 0; fois < 2; ++fois) {
+        const QColor fond = p->CouleurFond();
+        const QColor texte = Utilites::Contraste(Qt::black, fond) >= 4.5 ? Qt::black : Qt::white;
+        QVERIFY2(Utilites::Contraste(texte, fond) >= 4.5, qPrintable(fond.name()));
+        QList<QWidget*> textes{p->lDos(), p->lFacade(), p->lCouleurFond(), p->lEffetsSonores(),
+                               p->lEnumererDetails()};
+        for (QCheckBox* c : p->findChildren<QCheckBox*>())
+            textes << c;
+        for (QWidget* w : textes)
+            QCOMPARE(w->palette().color(QPalette::Active, QPalette::WindowText), texte);
+        // Drawn so: the heading's pixels reach the text colour.
+        const QImage titre = p->lCouleurFond()->grab().toImage();
+        int pleins = 0;
+        for (int y = 0; y < titre.height(); ++y)
+            for (int x = 0; x < titre.width(); ++x)
+                pleins += Proche(titre.pixelColor(x, y), texte, 40) ? 1 : 0;
+        QVERIFY2(pleins > 10, qPrintable(QString::number(pleins)));
+        QTest::mouseClick(p->cCouleurFond(fec.lightness() > 128 ? 0 : 7), Qt::LeftButton);
+    }
 }
 
 void TestPreferences::fermeeQuandLaPartieQuitteLaTable_data() {

@@ -298,14 +298,10 @@ void TestProfilTable::dosEtFacadesDesCartes() {
     j.ModifierFacadesCartes(4);
     const Carte attendueOrdi(6, 4, QStringLiteral("114"), 1, 1, true);
     const Carte attendueJoueur(6, 4, QStringLiteral("207"), 2, 2, false);
-    auto memeImage = [](const std::shared_ptr<const QImage>& a,
-                        const std::shared_ptr<const QImage>& b) {
-        return (!a && !b) || (a && b && *a == *b);
-    };
-    QVERIFY(memeImage(e.CarteOrdi[0]->ImageDos(), attendueOrdi.ImageDos()));
-    QVERIFY(memeImage(e.CarteOrdi[0]->ImageFacade(), attendueOrdi.ImageFacade()));
-    QVERIFY(memeImage(e.CarteJoueur[15]->ImageDos(), attendueJoueur.ImageDos()));
-    QVERIFY(memeImage(e.CarteJoueur[15]->ImageFacade(), attendueJoueur.ImageFacade()));
+    QCOMPARE(e.CarteOrdi[0]->CelluleDos().Image(), attendueOrdi.CelluleDos().Image());
+    QCOMPARE(e.CarteOrdi[0]->CelluleFacade().Image(), attendueOrdi.CelluleFacade().Image());
+    QCOMPARE(e.CarteJoueur[15]->CelluleDos().Image(), attendueJoueur.CelluleDos().Image());
+    QCOMPARE(e.CarteJoueur[15]->CelluleFacade().Image(), attendueJoueur.CelluleFacade().Image());
     QCOMPARE(Utilites::SQLLireEntierPList(0, "CND"), 6);
 }
 

@@ -36,6 +36,13 @@ std::vector<Scene> ScenesPreferences() {
          [](Vitrine& v) {
              return AvecReglage(v, "SP", false, true, [&v] { return v.Montrer(Preferences()); });
          }},
+        // On the darkest of the table colours offered: the texts turn white to stay readable.
+        {"preferences-navy.png",
+         [](Vitrine& v) {
+             return AvecReglage(v, "FEC", QStringLiteral("&c00005500"),
+                                QStringLiteral("&c99330000"),
+                                [&v] { return v.Montrer(Preferences()); });
+         }},
         // The game's first clash, the list of played cards on: the note under it shows.
         {"preferences-played-cards.png",
          [](Vitrine& v) {

@@ -1,6 +1,7 @@
 #include "windows/players/NomsJoueurs.h"
 
 #include "core/Localisation.h"
+#include "core/Utilites.h"
 
 #include <vector>
 
@@ -30,21 +31,37 @@ void Ajouter(QString& s, char32_t code) {
     }
 }
 
+// Whether the letter that ends at `fin` ends its word: no letter follows, accents aside.
+bool FinDeMot(const QString& s, qsizetype fin) {
+    for (qsizetype i = fin; i < s.size();) {
+        const Caractere c = Lire(s, i);
+        if (!QChar::isMark(c.code))
+            return !QChar::isLetter(c.code);
+        i += c.longueur;
+    }
+    return true;
+}
+
 } // namespace
 
 Saisie Filtrer(const QString& texte, int curseur) {
     // The letters kept, each with its accents, and how many of them lie before the cursor.
     std::vector<QString> lettres;
     qsizetype avant = 0;
+    int accents = 0; // those of the last letter kept
     for (qsizetype i = 0; i < texte.size();) {
         const Caractere c = Lire(texte, i);
-        const bool gardee = QChar::isLetter(c.code) || (QChar::isMark(c.code) && !lettres.empty());
-        if (gardee) {
-            if (QChar::isLetter(c.code))
-                lettres.emplace_back();
-            lettres.back() += texte.mid(i, c.longueur);
-            if (i < curseur && QChar::isLetter(c.code))
+        const QStringView caractere = QStringView(texte).mid(i, c.longueur);
+        if (QChar::isLetter(c.code)) {
+            lettres.emplace_back(caractere.toString());
+            accents = 0;
+            if (i < curseur)
                 avant = static_cast<qsizetype>(lettres.size());
+        } else if (QChar::isMark(c.code) && !lettres.empty() &&
+                   accents < Utilites::kAccentsParLettre) {
+            // Beyond a few, marks only pile up over the letters above and below.
+            lettres.back() += caractere;
+            ++accents;
         }
         i += c.longueur;
     }
@@ -72,6 +89,7 @@ int Lettres(const QString& texte) {
 }
 
 QString CasseTitre(const QString& nom) {
+    constexpr char32_t kSigma = U'\u03C3', kSigmaFinal = U'\u03C2';
     QString resultat;
     resultat.reserve(nom.size());
     bool debutDeMot = true;
@@ -80,6 +98,10 @@ QString CasseTitre(const QString& nom) {
         char32_t code = c.code;
         if (QChar::isLetter(code)) {
             code = debutDeMot ? QChar::toTitleCase(code) : QChar::toLower(code);
+            // Greek writes its small sigma differently at the end of a word; one case mapping
+            // per character cannot know where it stands.
+            if (code == kSigma || code == kSigmaFinal)
+                code = FinDeMot(nom, i + c.longueur) ? kSigmaFinal : kSigma;
             debutDeMot = false;
         } else if (!QChar::isMark(code)) {
             debutDeMot = true; // an accent stays in its letter's word

@@ -4,8 +4,8 @@
 #include <QValidator>
 
 // The rules of a profile's names, kept apart from the window that applies them. A name is made
-// of letters of any script, at most 25 of them; a letter may carry combining accents, which
-// belong to it and do not count as letters of their own.
+// of letters of any script, at most 25 of them; a letter may carry a few combining accents
+// (Utilites::kAccentsParLettre), which belong to it and do not count as letters of their own.
 namespace NomsJoueurs {
 
 constexpr int kLettresMax = 25;
@@ -16,16 +16,17 @@ struct Saisie {
     int curseur = 0;
 };
 
-// The edited text with everything but letters (and the accents that follow a letter) removed,
-// then, beyond 25 letters, the letters just before the cursor removed: the keystroke or the
-// pasted tail that went too far, never a letter that was already there.
+// The edited text with everything but letters (and the first accents that follow a letter)
+// removed, then, beyond 25 letters, the letters just before the cursor removed: the keystroke or
+// the pasted tail that went too far, never a letter that was already there.
 Saisie Filtrer(const QString& texte, int curseur);
 
 // The number of letters in a text, accents not counted.
 int Lettres(const QString& texte);
 
 // Each word's first letter in title case, its other letters in lower case, character by
-// character with Unicode's case mapping (a letter outside the basic plane is one character).
+// character with Unicode's case mapping (a letter outside the basic plane is one character);
+// a small Greek sigma is written final (ς) where it ends its word, and σ elsewhere.
 QString CasseTitre(const QString& nom);
 
 // The countdown line under a row waiting for the deletion's confirmation.

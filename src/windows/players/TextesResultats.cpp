@@ -1,5 +1,7 @@
 #include "windows/players/TextesResultats.h"
 
+#include "core/Utilites.h"
+
 #include <QLocale>
 
 namespace TextesResultats {
@@ -41,7 +43,9 @@ QString Moyenne(qint64 p, qint64 q, int decimales) {
 
 QString Nom(const QString& prenom, const QString& nom,
             const std::function<double(const QString&)>& largeur) {
-    QString texte = prenom + QLatin1Char(' ') + nom;
+    // Accents beyond the few a name may carry would pile up over the banner, and make the
+    // shortening below drop them one at a time.
+    QString texte = Utilites::BornerAccents(prenom + QLatin1Char(' ') + nom);
     if (texte == QLatin1String(" "))
         return kTiret;
     if (largeur(texte) <= kLargeurNom)

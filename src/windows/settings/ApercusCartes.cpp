@@ -1,7 +1,6 @@
 #include "windows/settings/ApercusCartes.h"
 
-#include "core/Images.h"
-#include "core/Utilites.h"
+#include "core/FeuilleCartes.h"
 
 #include <QPainter>
 
@@ -14,17 +13,22 @@ constexpr QSize kRegion(270, 412);
 constexpr QSize kCarte(135, 206);
 constexpr int kPasX = 105, kPasY = 22;
 
-void Dessiner(QPainter& g, const std::shared_ptr<const QImage>& feuille,
+// Each cell is unpacked from the sheet's compressed cells for the paint and let go after it.
+void Dessiner(QPainter& g, const std::shared_ptr<const FeuilleCartes>& feuille,
               const std::vector<Cellule>& cellules) {
+    if (!feuille)
+        return;
     g.setRenderHint(QPainter::SmoothPixmapTransform, true);
     for (const Cellule& c : cellules) {
-        const auto image = Utilites::Decouper(feuille, c.colonne, c.rangee, c.colonnes, c.rangees);
-        if (!image || image->isNull())
+        if (c.colonnes != feuille->Colonnes() || c.rangees != feuille->Rangees())
+            continue;
+        const QImage image = feuille->Cellule(c.colonne, c.rangee);
+        if (image.isNull())
             continue;
         // The region is a design size: a sheet made for a denser screen holds it in more pixels.
-        const qreal dpr = image->devicePixelRatio();
+        const qreal dpr = image.devicePixelRatio();
         const QRectF region(0, 0, kRegion.width() * dpr, kRegion.height() * dpr);
-        g.drawImage(QRectF(c.cible), *image, region);
+        g.drawImage(QRectF(c.cible), image, region);
     }
 }
 
@@ -47,11 +51,11 @@ std::vector<Cellule> CellulesFacades() {
 }
 
 void DessinerDos(QPainter& g, int cnd) {
-    Dessiner(g, iCD(), CellulesDos(cnd));
+    Dessiner(g, FeuilleDos(), CellulesDos(cnd));
 }
 
 void DessinerFacades(QPainter& g, int cnf) {
-    Dessiner(g, iCF(NumeroAffiche(cnf, 4)), CellulesFacades());
+    Dessiner(g, FeuilleFacades(NumeroAffiche(cnf, 4)), CellulesFacades());
 }
 
 } // namespace ApercusCartes

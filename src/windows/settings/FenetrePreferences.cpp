@@ -85,11 +85,6 @@ ControleSegmente* Segments(QWidget* parent, const char* nom, QPoint position, in
 
 FenetrePreferences::FenetrePreferences()
     : FenetreAuxiliaire(QStringLiteral("Preferences"), Localisation::kPreferences(), kModele) {
-    // Black text on the tinted background; disabled controls keep the platform's grey.
-    QPalette p = palette();
-    for (const auto groupe : {QPalette::Active, QPalette::Inactive})
-        p.setColor(groupe, QPalette::WindowText, Qt::black);
-    setPalette(p);
     CreateControls();
     BrancherControles();
     // Once the game has left the table its profile is no longer the one the player looks at.
@@ -179,6 +174,7 @@ void FenetrePreferences::BrancherControles() {
 void FenetrePreferences::Charger() {
     const EtatJeu& e = Table().Etat();
     mNoj = e.IDJ;
+    ColorerTextes(); // on the background the opening has just tinted
     mDosCartes->Selectionner(ApercusCartes::NumeroAffiche(e.CND, 8) - 1);
     mFacadesCartes->Selectionner(ApercusCartes::NumeroAffiche(e.CNF, 4) - 1);
     mAfficherSousCartes->setChecked(e.CSV);
@@ -209,45 +205,73 @@ void FenetrePreferences::MarquerCouleurTable(const QColor& fec) {
     }
 }
 
-void FenetrePreferences::Enregistrer(const char* colonne, const QVariant& valeur) const {
-    Utilites::SQLEnregistrerPList(mNoj, QLatin1String(colonne), valeur);
+bool FenetrePreferences::Enregistrer(const char* colonne, const QVariant& valeur) const {
+    return Utilites::SQLEnregistrerReglage(mNoj, QLatin1String(colonne), valeur);
 }
 
-// --- The player's changes: each applied to the table, then stored -----------------------------
+// Black where it reads well on the window's background, else white: several of the table
+// colours, tinted, are too dark for black.
+void FenetrePreferences::ColorerTextes() {
+    QPalette p = palette();
+    const QColor texte = Utilites::TexteLisible(CouleurFond());
+    for (const auto groupe : {QPalette::Active, QPalette::Inactive})
+        p.setColor(groupe, QPalette::WindowText, texte);
+    setPalette(p);
+}
+
+// --- The player's changes: each stored first, then applied to the table ------------------------
+// A change the database does not keep is not made: the control shows the stored value again, the
+// table is left as it was, and no sound says that something changed.
 
 void FenetrePreferences::scDosCartes_Action(int segment) {
     EtatJeu& e = Table().Etat();
+    if (!Table().ModifierDosCartes(segment + 1)) { // stores the column first
+        mDosCartes->Selectionner(ApercusCartes::NumeroAffiche(e.CND, 8) - 1);
+        return;
+    }
     e.CND = segment + 1;
-    Table().ModifierDosCartes(e.CND); // stores the column too
     Utilites::JouerSon(e.SP, 10);
     mDosCarte->update();
 }
 
 void FenetrePreferences::scFacadesCartes_Action(int segment) {
     EtatJeu& e = Table().Etat();
+    if (!Table().ModifierFacadesCartes(segment + 1)) { // stores the column first
+        mFacadesCartes->Selectionner(ApercusCartes::NumeroAffiche(e.CNF, 4) - 1);
+        return;
+    }
     e.CNF = segment + 1;
-    Table().ModifierFacadesCartes(e.CNF); // stores the column too
     Utilites::JouerSon(e.SP, 10);
     mFacadeCartes->update();
 }
 
 void FenetrePreferences::cbAfficherSousCartes_Action() {
     EtatJeu& e = Table().Etat();
+    if (!Enregistrer("CSV", mAfficherSousCartes->isChecked())) {
+        mAfficherSousCartes->setChecked(e.CSV);
+        return;
+    }
     e.CSV = mAfficherSousCartes->isChecked();
     Utilites::JouerSon(e.SP, 10);
     Table().RepeindreTable(); // the next paint lays the table out for the new choice
-    Enregistrer("CSV", e.CSV);
 }
 
 void FenetrePreferences::cbEnumererCartesJouees_Action() {
     EtatJeu& e = Table().Etat();
+    if (!Enregistrer("ECJ", mEnumererCartesJouees->isChecked())) {
+        mEnumererCartesJouees->setChecked(e.ECJ);
+        return;
+    }
     e.ECJ = mEnumererCartesJouees->isChecked();
     Utilites::JouerSon(e.SP, 10);
-    Enregistrer("ECJ", e.ECJ);
 }
 
 void FenetrePreferences::cbSonPrincipal_Action() {
     EtatJeu& e = Table().Etat();
+    if (!Enregistrer("SP", mSonPrincipal->isChecked())) {
+        mSonPrincipal->setChecked(e.SP);
+        return;
+    }
     e.SP = mSonPrincipal->isChecked();
     // The bird volume follows the main sound alone here, whatever the bird sounds.
     mVolumeEffetsSonores->setEnabled(e.SP);
@@ -259,21 +283,27 @@ void FenetrePreferences::cbSonPrincipal_Action() {
     else if (e.SA)
         Table().tAnimaux().SetMode(Minuterie::Mode::Multiple); // with the pause it holds
     Utilites::JouerSon(e.SP, 10);
-    Enregistrer("SP", e.SP);
 }
 
 void FenetrePreferences::sVolumeEffetsSonores_ValueChanged() {
     EtatJeu& e = Table().Etat();
+    if (!Enregistrer("VES", mVolumeEffetsSonores->value())) {
+        const QSignalBlocker silence(mVolumeEffetsSonores);
+        mVolumeEffetsSonores->setValue(e.VES);
+        return;
+    }
     e.VES = mVolumeEffetsSonores->value();
     Table().ReglerVolumeEffetsSonores(e.VES);
-    Enregistrer("VES", e.VES);
 }
 
 void FenetrePreferences::cbSonsOiseaux_Action() {
     EtatJeu& e = Table().Etat();
+    if (!Enregistrer("SA", mSonsOiseaux->isChecked())) {
+        mSonsOiseaux->setChecked(e.SA);
+        return;
+    }
     e.SA = mSonsOiseaux->isChecked();
     Utilites::JouerSon(e.SP, 10);
-    Enregistrer("SA", e.SA);
     if (e.SA && e.SP) {
         Table().DemarrerBruitage();
         mVolumeAnimaux->setEnabled(true);
@@ -285,24 +315,31 @@ void FenetrePreferences::cbSonsOiseaux_Action() {
 
 void FenetrePreferences::sVolumeAnimaux_ValueChanged() {
     EtatJeu& e = Table().Etat();
+    if (!Enregistrer("VA", mVolumeAnimaux->value())) {
+        const QSignalBlocker silence(mVolumeAnimaux);
+        mVolumeAnimaux->setValue(e.VA);
+        return;
+    }
     e.VA = mVolumeAnimaux->value();
     Table().ReglerVolumeAnimaux(e.VA);
-    Enregistrer("VA", e.VA);
 }
 
 bool FenetrePreferences::cCouleurFond_MouseDown(int index) {
+    const QColor couleur = mPastilles.at(index)->Remplissage();
+    if (!Enregistrer("FEC", CouleurTexte::Ecrire(couleur)))
+        return true; // the swatches keep their marks
     for (PastilleCouleur* pastille : mPastilles)
         pastille->DefinirLargeurBordure(0);
     mPastilles.at(index)->DefinirLargeurBordure(kBordureClic);
     EtatJeu& e = Table().Etat();
     Utilites::JouerSon(e.SP, 10);
-    e.FEC = mPastilles.at(index)->Remplissage();
+    e.FEC = couleur;
     Table().AppliquerCouleurTable(e.FEC);
     // The table and the round badge paint the colour themselves.
     Table().RepeindreTable();
     Table().RepeindreRound();
-    Enregistrer("FEC", CouleurTexte::Ecrire(e.FEC));
     DefinirCouleurFond(Utilites::Teinte(e.FEC, 20));
+    ColorerTextes();
     return true;
 }
 

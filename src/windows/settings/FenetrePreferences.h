@@ -15,8 +15,9 @@ class QFrame;
 class QLabel;
 class QSlider;
 
-// The preferences window: the nine settings of the playing profile, each applied to the table
-// and stored in the profile the moment it is changed; there is nothing to confirm or undo. It
+// The preferences window: the nine settings of the playing profile, each stored in the profile
+// and applied to the table the moment it is changed; there is nothing to confirm or undo. What
+// the database does not keep is not shown either. It
 // opens only during a game, shows the settings as the game has them, and closes when it loses
 // the focus or when the game leaves the table (its changes could no longer reach that profile).
 class FenetrePreferences : public FenetreAuxiliaire {
@@ -71,7 +72,9 @@ private:
     void CreerCartesJouees();
     void BrancherControles();
     void MarquerCouleurTable(const QColor& fec);
-    void Enregistrer(const char* colonne, const QVariant& valeur) const;
+    // Stores the setting in the profile; false, with one line on stderr, when it is not kept.
+    bool Enregistrer(const char* colonne, const QVariant& valeur) const;
+    void ColorerTextes();
 
     int mNoj = -1; // the profile the window was opened for
 

@@ -72,9 +72,11 @@ public:
     void ReglerVolumeEffetsSonores(int volume);
     void ReglerVolumeAnimaux(int volume);
     void ReglerVolumeMusique(int volume);
-    // Show the card back (face set) on every card that exists, then store it in the profile.
-    void ModifierDosCartes(int n);
-    void ModifierFacadesCartes(int n);
+    // Store the card back (face set) in the profile of the game in progress, then show it on
+    // every card that exists. When the database does not keep it, nothing changes, one line on
+    // stderr says so and the answer is false. Without a game only the cards change.
+    bool ModifierDosCartes(int n);
+    bool ModifierFacadesCartes(int n);
     // The table colour on the window and the comment area (FEC is not changed).
     void AppliquerCouleurTable(const QColor& couleur);
     QColor CouleurFenetre() const;
@@ -123,7 +125,7 @@ private:
     void AddMenuHandlers();
     void PlacerControles();
     void cJeu_MouseDown(int x, int y);
-    void ModifierCartes(void (Carte::*modifier)(int), int n, const QString& colonne);
+    bool ModifierCartes(void (Carte::*modifier)(int), int n, const QString& colonne);
 
     EtatJeu mEtat;
     MinuterieQt mAnimaux;

@@ -2,10 +2,11 @@
 
 class QObject;
 
-// The card sheets are large pictures (a face sheet decodes in about 30 ms): read on the first
-// tile click, they would hold up the deal. These read them ahead, each on its own turn of the
-// event loop so that nothing the player sees waits for them. A sheet, once read, stays for the
-// run as every picture does, so reading one early costs no memory that the game would not spend.
+// The card sheets are large pictures (a face sheet takes about 25 ms to decode and pack into its
+// compressed cells): read on the first tile click, they would hold up the deal. These read them
+// ahead, each on its own turn of the event loop so that nothing the player sees waits for them. A
+// sheet, once read, stays for the run as its compressed cells (under 1 MB), so reading one early
+// costs no memory that the game would not spend.
 namespace PrechargementFeuilles {
 
 // The back sheet, once the panel has shown its first frame.

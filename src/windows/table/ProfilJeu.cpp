@@ -73,26 +73,28 @@ void FenetreJeu::DemarrerBruitage() {
     Table::DemarrerBruitage(); // on this window's bird timer: the window is the game table
 }
 
-void FenetreJeu::ModifierDosCartes(int n) {
-    ModifierCartes(&Carte::ModifierDos, n, QStringLiteral("CND"));
+bool FenetreJeu::ModifierDosCartes(int n) {
+    return ModifierCartes(&Carte::ModifierDos, n, QStringLiteral("CND"));
 }
 
-void FenetreJeu::ModifierFacadesCartes(int n) {
-    ModifierCartes(&Carte::ModifierFacade, n, QStringLiteral("CNF"));
+bool FenetreJeu::ModifierFacadesCartes(int n) {
+    return ModifierCartes(&Carte::ModifierFacade, n, QStringLiteral("CNF"));
 }
 
-void FenetreJeu::ModifierCartes(void (Carte::*modifier)(int), int n, const QString& colonne) {
+// Stored first: a table that showed cards the profile does not have would give them back at the
+// next game, without a word. The click waits for the disk (about 2 ms when it is idle, see
+// bench_preferences); a picture that could be false is not worth those milliseconds.
+bool FenetreJeu::ModifierCartes(void (Carte::*modifier)(int), int n, const QString& colonne) {
+    if (ProfilChoisi(mEtat) && !Utilites::SQLEnregistrerReglage(mEtat.IDJ, colonne, n))
+        return false;
     for (int i = 0; i < 16; ++i) {
         if (mEtat.CarteOrdi[i])
             (mEtat.CarteOrdi[i].get()->*modifier)(n);
         if (mEtat.CarteJoueur[i])
             (mEtat.CarteJoueur[i].get()->*modifier)(n);
     }
-    // The table is painted before the profile is written: the write waits for the disk, and
-    // the player should not wait for it to see the new cards.
     mJeu->repaint();
-    if (ProfilChoisi(mEtat))
-        Utilites::SQLEnregistrerPList(mEtat.IDJ, colonne, n);
+    return true;
 }
 
 bool FenetreJeu::cSon_MouseDown() {
