@@ -7,6 +7,8 @@ VALDRIME_PACKAGES=(
     qt6-base-dev qt6-multimedia-dev qt6-tools-dev-tools libgl-dev
     libsqlcipher-dev libssl-dev libpng-dev libzstd-dev
     fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fonts-noto-color-emoji
+    # the desktop test: an X server, a window manager and input through the X server
+    python3 xvfb openbox xdotool x11-utils wmctrl
 )
 
 missing=()

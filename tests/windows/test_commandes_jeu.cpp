@@ -111,17 +111,19 @@ void TestCommandesJeu::commandesDuMenu() {
     }
 }
 
-// The about window already shown from its button becomes modal when the Help menu asks for it:
-// still one window, opened once.
+// The Help menu asks for the about window already shown from its button: that window closes and
+// the menu's opens afresh, modal within the table; one window at a time, each with its music.
 void TestCommandesJeu::aProposDuMenuApresLeBouton() {
     FenetreJeu& j = mBanc->Table();
     QTest::mouseClick(j.Boutons().Bouton(GeometrieJeu::kAPropos), Qt::LeftButton);
-    FenetreAuxiliaire* bouton = mBanc->Ouverte();
+    QPointer<FenetreAuxiliaire> bouton = mBanc->Ouverte();
     QVERIFY(bouton);
     BarMenuJeu::Instance()->MenuAideAPropos()->trigger();
     QTest::qWait(20);
-    QCOMPARE(mBanc->Ouverte(), bouton);
-    QCOMPARE(mBanc->Sons().Filtrer("M02 joue").size(), 1);
+    BancFenetres::Liberer();
+    QVERIFY(!bouton);
+    QCOMPARE(mBanc->Sons().Filtrer("S01 joue").size(), 1);
+    QCOMPARE(mBanc->Sons().Filtrer("M02 joue").size(), 2);
     VerifierEtFermer("APropos", Qt::WindowModal);
 }
 

@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QLabel>
+#include <QStyleHints>
 #include <QtTest>
 
 #include <algorithm>
@@ -76,6 +77,31 @@ void Taper(QWidget* champ, const QString& texte) {
 
 void Cliquer(BoutonRangee* b) {
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(15, 15));
+}
+
+// Clicks in quick succession on the button, at these times in milliseconds from the first, each
+// press as Qt delivers it: the second press of a double-click comes as a double-click event.
+void Presser(BoutonRangee* b, const QList<int>& instants) {
+    const QPointF ici(15, 15);
+    const int intervalle = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QEvent::Type precedent = QEvent::None;
+    int avant = 0;
+    for (int t : instants) {
+        const QEvent::Type type = precedent == QEvent::MouseButtonPress && t - avant < intervalle
+                                      ? QEvent::MouseButtonDblClick
+                                      : QEvent::MouseButtonPress;
+        const ulong instant = 5'000'000 + ulong(t);
+        QMouseEvent appui(type, ici, b->mapToGlobal(ici), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        appui.setTimestamp(instant);
+        QApplication::sendEvent(b, &appui);
+        QMouseEvent relache(QEvent::MouseButtonRelease, ici, b->mapToGlobal(ici), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        relache.setTimestamp(instant);
+        QApplication::sendEvent(b, &relache);
+        precedent = type;
+        avant = t;
+    }
 }
 
 // The buttons hidden, by row number.
@@ -140,6 +166,9 @@ private slots:
     void collerUnNom();
     void decompte();
     void deuxiemeClic();
+    void doubleClic_data();
+    void doubleClic();
+    void doubleClicSurValider();
     void profilCourant();
     void iconeDesInitiales();
     void echecsDeLaBase_data();
@@ -575,6 +604,51 @@ void TestFenetreJoueurs::deuxiemeClic() {
     Cliquer(f.cValidationSupprimer(1));
     Cliquer(f.cValidationSupprimer(1));
     QCOMPARE(Focus(f), QStringLiteral("tfPrenom1"));
+}
+
+// The confirming click is a click of its own: a press that comes within the platform's
+// double-click interval of the first one is part of that click and confirms nothing, as does
+// a third press of a triple-click; a click after the interval deletes.
+void TestFenetreJoueurs::doubleClic_data() {
+    const int i = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QTest::addColumn<QList<int>>("instants");
+    QTest::addColumn<bool>("supprime");
+    QTest::newRow("double-click, 60 ms") << QList<int>{0, 60} << false;
+    QTest::newRow("just within the interval") << QList<int>{0, i - 1} << false;
+    QTest::newRow("triple-click") << QList<int>{0, 60, 120} << false;
+    QTest::newRow("at the interval") << QList<int>{0, i} << true;
+    QTest::newRow("double-click, then a click") << QList<int>{0, 60, i + 100} << true;
+}
+
+void TestFenetreJoueurs::doubleClic() {
+    QFETCH(QList<int>, instants);
+    QFETCH(bool, supprime);
+    FenetreJoueurs& f = Ouvrir();
+    Presser(f.cValidationSupprimer(2), instants);
+    if (supprime) {
+        QCOMPARE(Profils(), QStringList{"0 Ana Bel"});
+        QCOMPARE(Etat(2), EtatRangee::Incomplete);
+        QCOMPARE(mSons->Filtrer("S09"), (QStringList{"S09 joue", "S09 joue"}));
+    } else {
+        QCOMPARE(Profils(), (QStringList{"0 Ana Bel", "2 Cy Dor"}));
+        QCOMPARE(Etat(2), EtatRangee::EnAttente);
+        QCOMPARE(f.lMessage(2)->text(), NomsJoueurs::MessageDecompte(10));
+        QCOMPARE(mSons->Filtrer("S09"), QStringList{"S09 joue"});
+        Cliquer(f.cValidationSupprimer(2)); // a click of its own still confirms
+        QCOMPARE(Profils(), QStringList{"0 Ana Bel"});
+    }
+}
+
+// A double-click on a complete row's button saves the row and starts no deletion.
+void TestFenetreJoueurs::doubleClicSurValider() {
+    FenetreJoueurs& f = Ouvrir();
+    Taper(f.tfPrenom(1), QStringLiteral("Ed"));
+    Taper(f.tfNom(1), QStringLiteral("Fox"));
+    Presser(f.cValidationSupprimer(1), {0, 60});
+    QCOMPARE(Etat(1), EtatRangee::Enregistree);
+    QCOMPARE(f.tDelaisSuppression().GetMode(), Mode::Off);
+    QVERIFY(f.lMessage(1)->text().isEmpty());
+    QVERIFY(mSons->Filtrer("S09").isEmpty());
 }
 
 // The profile of the game in progress keeps its button hidden through another row's countdown,

@@ -4,6 +4,7 @@
 #include "BancFenetres.h"
 
 #include "core/Utilites.h"
+#include "windows/commun/BarMenuJeu.h"
 #include "windows/commun/UtilitesFenetres.h"
 #include "windows/players/FenetreJoueurs.h"
 #include "windows/players/FenetreMeilleursJoueurs.h"
@@ -12,6 +13,7 @@
 #include "windows/settings/FenetreCommentJouer.h"
 #include "windows/settings/FenetrePreferences.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -91,6 +93,9 @@ private slots:
     void accesseur();
     void perteDuFocus();
     void uneSeuleALaFois();
+    void unClicUneFenetre_data();
+    void unClicUneFenetre();
+    void reduireFerme();
     void laSuivanteApresLaFermeture();
 
 private:
@@ -277,6 +282,73 @@ void TestFenetresAuxiliaires::uneSeuleALaFois() {
     QCOMPARE(s.filter("S01"), QStringList{"S01 joue"});
     QVERIFY(s.indexOf("S01 joue") < s.indexOf("M02 joue"));
     QCOMPARE(mBanc->Sons().Dernier(), QStringLiteral("M02 joue"));
+}
+
+// The orders in which X may hand over a click on the button of the window that is open: the
+// window's focus loss (its close waits for the event loop), the table's activation and the
+// button's press. Each order leaves one window, built afresh, for every window and for the menu
+// command of the players window.
+void TestFenetresAuxiliaires::unClicUneFenetre_data() {
+    QTest::addColumn<int>("genre");
+    QTest::addColumn<QString>("ordre"); // d deactivated, c clicked, t table activated
+    for (int g = 0; g < int(std::size(kGenres)); ++g)
+        for (const char* ordre : {"dct", "dtc", "cdt", "ct"})
+            QTest::addRow("%s, %s", kGenres[g].nom, ordre) << g << QString(ordre);
+    QTest::newRow("Joueurs from the menu, dct") << -1 << QStringLiteral("dct");
+}
+
+void TestFenetresAuxiliaires::unClicUneFenetre() {
+    QFETCH(int, genre);
+    QFETCH(QString, ordre);
+    FenetreJeu& j = mBanc->Table();
+    mBanc->Partie(0); // the preferences open only during a game
+    const GeometrieJeu::Bouton kBoutons[] = {GeometrieJeu::kJoueurs, GeometrieJeu::kStatistiques,
+                                             GeometrieJeu::kTop,     GeometrieJeu::kPreferences,
+                                             GeometrieJeu::kLivre,   GeometrieJeu::kAPropos};
+    const auto cliquer = [&] {
+        if (genre < 0)
+            BarMenuJeu::Instance()->MenuJeuJoueurs()->trigger();
+        else
+            QTest::mouseClick(j.Boutons().Bouton(kBoutons[genre]), Qt::LeftButton);
+    };
+    const char* nom = genre < 0 ? "Joueurs" : kGenres[genre].nom;
+    QPointer<FenetreAuxiliaire> ouverte = genre < 0 ? &Joueurs() : &kGenres[genre].ouvrir();
+    Utilites::ShowCentered(ouverte, &j);
+    BancFenetres::Activer(ouverte);
+    for (const QChar evenement : ordre) {
+        if (evenement == 'd')
+            QApplication::setActiveWindow(nullptr);
+        else if (evenement == 't')
+            QApplication::setActiveWindow(&j);
+        else
+            cliquer();
+    }
+    QTest::qWait(20);
+    BancFenetres::Liberer();
+    QVERIFY(!ouverte);
+    FenetreAuxiliaire* nouvelle = mBanc->Ouverte();
+    QVERIFY(nouvelle);
+    QCOMPARE(nouvelle->objectName(), QString(nom));
+    QVERIFY(nouvelle->isVisible());
+    QCOMPARE(mBanc->Table().findChildren<FenetreAuxiliaire*>().size(), 1);
+}
+
+// A window manager that offers a minimise button anyway: the window closes as on a focus loss,
+// with the common close, rather than stay hidden and alive.
+void TestFenetresAuxiliaires::reduireFerme() {
+    FenetreJeu& j = mBanc->Table();
+    mBanc->Partie(0);
+    for (const Genre& g : kGenres) {
+        QPointer<FenetreAuxiliaire> f = &g.ouvrir();
+        Utilites::ShowCentered(f, &j);
+        mBanc->Sons().evenements.clear();
+        f->setWindowState(Qt::WindowMinimized);
+        QVERIFY2(!f || f->Fermee(), g.nom);
+        QCOMPARE(mBanc->Sons().Filtrer("S01"), QStringList{"S01 joue"});
+        BancFenetres::Liberer();
+        QVERIFY(!f);
+        QCOMPARE(mBanc->Ouverte(), nullptr);
+    }
 }
 
 // The window a click opens is built after the last one has closed, so it shows what that close

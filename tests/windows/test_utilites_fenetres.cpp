@@ -1,4 +1,5 @@
 #include "core/Localisation.h"
+#include "windows/commun/CentrageFenetre.h"
 #include "windows/commun/UtilitesFenetres.h"
 
 #include <QApplication>
@@ -56,6 +57,60 @@ private slots:
         QVERIFY(fenetre.isVisible());
         QCOMPARE(fenetre.frameGeometry().left(), gauche);
         QCOMPARE(fenetre.frameGeometry().top(), 50 + (700 - 301) / 2); // 249.5 → 249
+    }
+
+    // Frame against frame: a title bar shifts the client area down by half its height, and the
+    // side borders centre it across.
+    void position_data() {
+        QTest::addColumn<QRect>("parent");
+        QTest::addColumn<QSize>("taille");
+        QTest::addColumn<QMargins>("marges");
+        QTest::addColumn<QPoint>("client");
+        const QRect table(0, 0, 1920, 1080);
+        QTest::newRow("no frame") << table << QSize(600, 550) << QMargins() << QPoint(660, 265);
+        QTest::newRow("title bar") << table << QSize(600, 550) << QMargins(1, 20, 1, 1)
+                                   << QPoint(660, 274); // frame 602 x 571 at (659, 254)
+        QTest::newRow("moved parent, fractions dropped")
+            << QRect(100, 50, 1001, 700) << QSize(500, 500) << QMargins(4, 30, 4, 4)
+            << QPoint(346 + 4, 133 + 30);
+        QTest::newRow("wider than the parent")
+            << QRect(0, 0, 800, 600) << QSize(801, 100) << QMargins(1, 20, 1, 1)
+            << QPoint(-1 + 1, 239 + 20); // -1.5 truncated towards zero
+    }
+    void position() {
+        QFETCH(QRect, parent);
+        QFETCH(QSize, taille);
+        QFETCH(QMargins, marges);
+        QFETCH(QPoint, client);
+        QCOMPARE(CentrageFenetre::Position(parent, taille, marges), client);
+    }
+
+    // The window manager frames a window only once it is shown: the window is centred again
+    // when its frame is told, and the next window of the same kind is centred with that frame
+    // before its own is known. (Offscreen, a frameless window has no frame until one is told.)
+    void recentreeQuandLeCadreEstConnu() {
+        QWidget parent;
+        parent.setGeometry(100, 50, 1000, 700);
+        parent.show();
+        const QRect cadreParent = parent.frameGeometry();
+        const QMargins titre(1, 20, 1, 1);
+        const QPoint attendu = CentrageFenetre::Position(cadreParent, QSize(600, 550), titre);
+        for (int n = 0; n < 2; ++n) {
+            QWidget fenetre(nullptr, Qt::Window | Qt::FramelessWindowHint);
+            fenetre.resize(600, 550);
+            Utilites::ShowCentered(&fenetre, &parent);
+            if (n == 1) {
+                QCOMPARE(fenetre.geometry().topLeft(), attendu);
+                continue;
+            }
+            QCOMPARE(fenetre.geometry().topLeft(),
+                     CentrageFenetre::Position(cadreParent, QSize(600, 550), QMargins()));
+            auto* centrage = fenetre.findChild<CentrageFenetre*>();
+            QVERIFY(centrage);
+            centrage->MargesConnues(titre);
+            QCOMPARE(fenetre.geometry().topLeft(), attendu);
+            QCOMPARE(fenetre.geometry().size(), QSize(600, 550));
+        }
     }
 
     void reponseMessage_data() {

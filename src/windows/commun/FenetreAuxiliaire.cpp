@@ -111,6 +111,8 @@ QColor FenetreAuxiliaire::CouleurFond() const {
 bool FenetreAuxiliaire::event(QEvent* e) {
     if (e->type() == QEvent::WindowDeactivate)
         Event_Deactivate();
+    else if (e->type() == QEvent::WindowStateChange && isMinimized())
+        close(); // at once: whether the focus leaves a minimised window is the manager's choice
     return QWidget::event(e);
 }
 

@@ -33,7 +33,8 @@ public:
     // loading, the table silenced, the window's music and its last opening steps.
     void Event_Open();
     // Focus loss: the window closes, unless the focus went to a pop-up menu, a tooltip or a
-    // question box of its own, or comes back before the event loop turns.
+    // question box of its own, or comes back before the event loop turns. A window manager that
+    // offers a minimise button anyway gets the same close: no window stays hidden but alive.
     void Event_Deactivate();
     // The common close (music stopped, effect 1, then the panel music when no profile is chosen,
     // else the birds armed once when both the main sound and the birds are on), then the
@@ -42,9 +43,10 @@ public:
 
     // Closes every auxiliary window still open over the table. A window that lost the focus
     // closes only once the event loop turns, and the click on the table that took the focus may
-    // ask for another window first (under a platform menu bar a menu command does so while the
-    // last one is still active): the accessors close the last one before they build the next,
-    // which then shows what that close did (the panel's tiles) and keeps its own music.
+    // ask for a window first (under a platform menu bar a menu command does so while the last
+    // one is still active): the table's commands, and the accessors before they build another
+    // window, close the last one first. The next window then shows what that close did (the
+    // panel's tiles) and keeps its own music.
     static void FermerOuvertes();
 
     // Closed or closing: the window's accessor then builds a new one.

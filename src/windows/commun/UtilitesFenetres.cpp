@@ -1,6 +1,7 @@
 #include "windows/commun/UtilitesFenetres.h"
 
 #include "core/Localisation.h"
+#include "windows/commun/CentrageFenetre.h"
 
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -65,14 +66,8 @@ void ShowCentered(QWidget* fenetre, QWidget* parent) {
     if (!fenetre)
         return;
     fenetre->show();
-    if (!parent)
-        return;
-    // Frame against frame, so that the title bars line up as well.
-    const QRect p = parent->frameGeometry();
-    const QRect f = fenetre->frameGeometry();
-    const int gauche = static_cast<int>(p.left() + (p.width() - f.width()) / 2.0);
-    const int haut = static_cast<int>(p.top() + (p.height() - f.height()) / 2.0);
-    fenetre->move(gauche, haut);
+    if (parent)
+        CentrageFenetre::Centrer(fenetre, parent); // frame against frame, title bars included
 }
 
 } // namespace Utilites

@@ -13,7 +13,8 @@ namespace Utilites {
 int ReponseMessage(const QString& message, const QString& explication, const QString& action,
                    const QString& annuler, const QString& alternative);
 
-// Shows the window, then centres it over the parent (fractions dropped).
+// Shows the window, then centres its frame over the parent's frame (fractions dropped), again
+// once the window manager has framed it.
 void ShowCentered(QWidget* fenetre, QWidget* parent);
 
 } // namespace Utilites

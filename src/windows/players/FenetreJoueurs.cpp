@@ -14,9 +14,11 @@
 #include "windows/table/FenetreJeu.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QStyleHints>
 
 namespace {
 
@@ -133,7 +135,8 @@ void FenetreJoueurs::BrancherRangee(int k) {
     BoutonRangee* b = cValidationSupprimer(k);
     connect(b, &BoutonImage::MouseEnter, this, [this, b] { cValidationSupprimer_MouseEnter(*b); });
     connect(b, &BoutonImage::MouseExit, this, [this, b] { cValidationSupprimer_MouseExit(*b); });
-    connect(b, &BoutonImage::MouseDown, this, [this, b] { cValidationSupprimer_MouseDown(*b); });
+    connect(b, &BoutonImage::MouseDown, this,
+            [this, b](ulong instant) { cValidationSupprimer_MouseDown(*b, instant); });
 }
 
 // The headings in capitals and, with the row messages, in the text font; the name fields keep
@@ -302,8 +305,13 @@ void FenetreJoueurs::Survoler(BoutonRangee& bouton, bool dessus) {
     }
 }
 
-bool FenetreJoueurs::cValidationSupprimer_MouseDown(BoutonRangee& bouton) {
+// The second press of a double-click is no click of its own: it neither confirms the deletion
+// that the first press started nor starts one on the row that the first press saved.
+bool FenetreJoueurs::cValidationSupprimer_MouseDown(BoutonRangee& bouton, ulong instant) {
     const int k = bouton.Index;
+    if (SuiteDuClic(k, instant))
+        return true;
+    mDernierClic = {k, instant};
     switch (EtatRangee(k)) {
     case Etat::Enregistree:
         Utilites::JouerSon(Jeu().Etat().SP, 9);
@@ -319,6 +327,13 @@ bool FenetreJoueurs::cValidationSupprimer_MouseDown(BoutonRangee& bouton) {
         break;
     }
     return true;
+}
+
+// Within the platform's double-click interval of the last click on the same row's button.
+bool FenetreJoueurs::SuiteDuClic(int k, ulong instant) const {
+    const auto intervalle = ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    return instant != 0 && mDernierClic.instant != 0 && mDernierClic.rangee == k &&
+           instant - mDernierClic.instant < intervalle; // an earlier instant is a new click
 }
 
 // --- Deleting ------------------------------------------------------------------------------------

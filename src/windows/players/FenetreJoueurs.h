@@ -51,7 +51,9 @@ public:
     void cIconJoueur_Paint(IconeJoueur& icone, QPainter& g);
     void cValidationSupprimer_MouseEnter(BoutonRangee& bouton);
     void cValidationSupprimer_MouseExit(BoutonRangee& bouton);
-    bool cValidationSupprimer_MouseDown(BoutonRangee& bouton);
+    // `instant`: the press's time in milliseconds, 0 when unknown (the press then counts as a
+    // click of its own).
+    bool cValidationSupprimer_MouseDown(BoutonRangee& bouton, ulong instant = 0);
     // One second of the deletion countdown.
     void tDelaisSuppression_Action();
 
@@ -73,6 +75,7 @@ private:
     void ImageSelonTexte(const ChampNom& champ);
     void Survoler(BoutonRangee& bouton, bool dessus);
     bool CacheCommeProfilCourant(int k) const;
+    bool SuiteDuClic(int k, ulong instant) const;
     void RemplirRangee(int k, const QString& prenom, const QString& nom);
     void EnregistrerRangee(int k);
     void DemarrerDecompte(int k);
@@ -81,6 +84,11 @@ private:
 
     int mChrono = 0;
     int mIndexSuppression = -1;
+    // The last click a row's button took: its row and the press's time (0 unknown).
+    struct {
+        int rangee = -1;
+        ulong instant = 0;
+    } mDernierClic;
     QLabel* mPrenom = nullptr;
     QLabel* mNom = nullptr;
     std::array<IconeJoueur*, kRangees> mIcones{};

@@ -40,6 +40,6 @@ void BoutonImage::leaveEvent(QEvent*) {
 
 void BoutonImage::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        emit MouseDown();
+        emit MouseDown(event->timestamp());
     event->accept();
 }

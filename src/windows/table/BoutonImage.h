@@ -22,7 +22,9 @@ public:
 signals:
     void MouseEnter();
     void MouseExit();
-    void MouseDown();
+    // A press of the left button, also the second press of a double-click; `instant` is the
+    // press's time in milliseconds, as the window system stamped it.
+    void MouseDown(ulong instant);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -15,11 +15,18 @@
 
 namespace {
 
+// The window that is open closes first, also when it is the one asked for: the click took its
+// focus, and its close may still wait for the event loop, or for the table's activation that X
+// delivers after the click. The window asked for is then built afresh: one window per click,
+// whatever order the focus change and the click arrive in.
+template <class Fenetre> Fenetre& ANeuf(Fenetre& (*accesseur)()) {
+    FenetreAuxiliaire::FermerOuvertes();
+    return accesseur();
+}
+
 // Modal within the game table window, without a nested event loop: the game's timers run on.
 void ShowModalWithin(QWidget* fenetre, QWidget* parent) {
-    if (fenetre->isVisible() && fenetre->windowModality() != Qt::WindowModal)
-        fenetre->hide(); // Qt takes a new modality only from a hidden window
-    fenetre->setWindowModality(Qt::WindowModal);
+    fenetre->setWindowModality(Qt::WindowModal); // before it is shown: Qt takes it only then
     Utilites::ShowCentered(fenetre, parent);
 }
 
@@ -59,38 +66,38 @@ void FenetreJeu::AddMenuHandlers() {
 }
 
 bool FenetreJeu::cJoueurs_MouseDown() {
-    Utilites::ShowCentered(&Joueurs(), this);
+    Utilites::ShowCentered(&ANeuf(&Joueurs), this);
     return true;
 }
 
 bool FenetreJeu::cTop_MouseDown() {
-    Utilites::ShowCentered(&MeilleursJoueurs(), this);
+    Utilites::ShowCentered(&ANeuf(&MeilleursJoueurs), this);
     return true;
 }
 
 bool FenetreJeu::cStatistiques_MouseDown() {
-    Utilites::ShowCentered(&Statistiques(), this);
+    Utilites::ShowCentered(&ANeuf(&Statistiques), this);
     return true;
 }
 
 bool FenetreJeu::cPreferences_MouseDown() {
     if (ProfilChoisi(mEtat))
-        Utilites::ShowCentered(&Preferences(), this);
+        Utilites::ShowCentered(&ANeuf(&Preferences), this);
     return true;
 }
 
 bool FenetreJeu::cLivre_MouseDown() {
-    Utilites::ShowCentered(&CommentJouer(), this);
+    Utilites::ShowCentered(&ANeuf(&CommentJouer), this);
     return true;
 }
 
 bool FenetreJeu::cAPropos_MouseDown() {
-    Utilites::ShowCentered(&APropos(), this);
+    Utilites::ShowCentered(&ANeuf(&APropos), this);
     return true;
 }
 
 bool FenetreJeu::_MenuAideAPropos_Action() {
-    ShowModalWithin(&APropos(), this);
+    ShowModalWithin(&ANeuf(&APropos), this);
     return true;
 }
 
