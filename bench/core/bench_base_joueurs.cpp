@@ -1,6 +1,7 @@
 // The player database's cost per operation: each opens, keys and closes a connection of its
-// own, so the key derivation must not be paid again for every read. The key derivation itself,
-// the crypto library's, beside the same PBKDF2 written over Qt's HMAC (what it replaced).
+// own, so the key derivation must not be paid again for every read. The game's first open of a
+// file, which pays the derivation, beside its floors: the crypto library's PBKDF2 called alone,
+// and the file opened the standard way, SQLCipher deriving the key from the passphrase.
 // Run: build/bench/bench_base_joueurs   (targets: one read <= 2 ms, a game start's nine <= 15 ms)
 //      build/bench/bench_base_joueurs --derivation   one derivation alone: "derivation-ms <ms>"
 
@@ -9,12 +10,16 @@
 #include "core/ConnexionPList.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
-#include <QMessageAuthenticationCode>
+#include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
+
+#include <openssl/evp.h>
+#include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -45,65 +50,96 @@ void NeufLectures() {
 // The file's derivation: PBKDF2-HMAC-SHA1, 64,000 iterations, a 32-byte key.
 constexpr int kIterations = 64000, kCle = 32;
 const QByteArray kSel = QByteArray::fromHex("8c3f5e9a1b2d4c6e7f8091a2b3c4d5e6");
+const QByteArray kPasse = "bench-key-15chr";
 
-// The same derivation as a loop over Qt's HMAC.
-QByteArray Pbkdf2Qt(const QByteArray& passe, const QByteArray& sel, int iterations, int longueur) {
-    QByteArray sortie;
-    QMessageAuthenticationCode mac(QCryptographicHash::Sha1, passe);
-    for (quint32 bloc = 1; sortie.size() < longueur; ++bloc) {
-        char numero[4];
-        qToBigEndian(bloc, numero);
-        mac.reset();
-        mac.addData(sel);
-        mac.addData(numero, 4);
-        QByteArray u = mac.result();
-        QByteArray t = u;
-        for (int i = 1; i < iterations; ++i) {
-            mac.reset();
-            mac.addData(u);
-            u = mac.result();
-            for (qsizetype j = 0; j < t.size(); ++j)
-                t[j] = static_cast<char>(t[j] ^ u[j]);
+// The floor of a first open: the crypto library's PBKDF2 called alone, nothing round it.
+void Pbkdf2Seul() {
+    unsigned char cle[kCle];
+    PKCS5_PBKDF2_HMAC(kPasse.constData(), int(kPasse.size()),
+                      reinterpret_cast<const unsigned char*>(kSel.constData()), int(kSel.size()),
+                      kIterations, EVP_sha1(), kCle, cle);
+}
+
+// The other floor: the file opened the standard way, SQLCipher deriving the key from the
+// passphrase itself, and read once (the key is only used, so derived, at the first read).
+bool OuvertureStandard(const QString& chemin,
+                       const char* sql = "SELECT count(*) FROM sqlite_master") {
+    sqlite3* base = nullptr;
+    bool lue = sqlite3_open_v2(QFile::encodeName(chemin).constData(), &base,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+               sqlite3_key(base, kPasse.constData(), int(kPasse.size())) == SQLITE_OK &&
+               sqlite3_exec(base, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(base);
+    return lue;
+}
+
+// The game's first open of an existing file: its own derivation for that file's salt, then the
+// raw key handed to SQLCipher and the file probed. Every file has a salt of its own, so the
+// derivation the game keeps for the run is never found made already.
+struct PremieresOuvertures {
+    std::vector<double> pbkdf2, standard, jeu;
+    bool ouvertes = true; // every open read the file
+};
+
+PremieresOuvertures MesurerPremieresOuvertures(int tours) {
+    QTemporaryDir dossier;
+    PremieresOuvertures m;
+    for (int i = 0; i < tours; ++i) {
+        const QString sous = dossier.filePath(QString::number(i));
+        QDir().mkpath(sous);
+        if (!OuvertureStandard(sous + QStringLiteral("/PList"), "CREATE TABLE t(x)")) {
+            std::fputs("the file could not be made\n", stderr);
+            std::exit(1);
         }
-        sortie += t;
+        qputenv("VALDRIME_DATA_DIR", sous.toUtf8());
+        // In turn, the order turned at every round, so that all three see the same machine.
+        const std::function<void()> gestes[3] = {
+            [&] { m.pbkdf2.push_back(Mesurer(1, Pbkdf2Seul)); },
+            [&] {
+                m.standard.push_back(Mesurer(
+                    1, [&] { m.ouvertes &= OuvertureStandard(sous + QStringLiteral("/PList")); }));
+            },
+            [&] {
+                m.jeu.push_back(
+                    Mesurer(1, [&] { m.ouvertes &= BaseJoueurs::Connexion::Ouvrir() != nullptr; }));
+            },
+        };
+        for (int k = 0; k < 3; ++k)
+            gestes[(i + k) % 3]();
     }
-    return sortie.left(longueur);
+    return m;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QByteArray passe = "bench-key-15chr";
     if (app.arguments().contains(QStringLiteral("--derivation"))) {
         QElapsedTimer t;
         t.start();
-        const QByteArray cle = BaseJoueurs::Pbkdf2Sha1(passe, kSel, kIterations, kCle);
+        const QByteArray cle = BaseJoueurs::Pbkdf2Sha1(kPasse, kSel, kIterations, kCle);
         std::printf("derivation-ms %.2f\n", double(t.nsecsElapsed()) / 1e6);
         return cle.size() == kCle ? 0 : 1;
     }
-    // In turn, so that both see the same machine.
-    std::vector<double> bibliotheque, qt;
-    bool pareilles = true;
-    for (int i = 0; i < 7; ++i) {
-        QByteArray a, b;
-        bibliotheque.push_back(
-            Mesurer(1, [&] { a = BaseJoueurs::Pbkdf2Sha1(passe, kSel, kIterations, kCle); }));
-        qt.push_back(Mesurer(1, [&] { b = Pbkdf2Qt(passe, kSel, kIterations, kCle); }));
-        pareilles = pareilles && a == b;
-    }
-    if (!pareilles) {
-        std::fputs("the two derivations differ\n", stderr);
+    qputenv("VALDRIME_DATABASE_KEY", kPasse);
+    const PremieresOuvertures p = MesurerPremieresOuvertures(15);
+    if (!p.ouvertes) {
+        std::fputs("a file could not be opened\n", stderr);
         return 1;
     }
-    std::printf("key derivation, the crypto library's:                 %8.2f ms = %.2f x the "
-                "loop over Qt's HMAC (%.2f ms)\n",
-                Mediane(bibliotheque), Mediane(bibliotheque) / Mediane(qt), Mediane(qt));
+    const double jeu = Mediane(p.jeu);
+    const auto [bas, haut] = Etendue(p.jeu);
+    std::printf("the game's first open of a file (its derivation, the raw key, the probe): "
+                "%.2f ms [%.2f-%.2f], in turn with its floors:\n",
+                jeu, bas, haut);
+    std::printf("  %.2f x the crypto library's PBKDF2 alone (%.2f ms)\n", jeu / Mediane(p.pbkdf2),
+                Mediane(p.pbkdf2));
+    std::printf("  %.2f x the file opened with the passphrase the standard way and read once "
+                "(%.2f ms)\n",
+                jeu / Mediane(p.standard), Mediane(p.standard));
 
     QTemporaryDir dossier;
     qputenv("VALDRIME_DATA_DIR", dossier.filePath("Valdrime").toUtf8());
-    if (!qEnvironmentVariableIsSet("VALDRIME_DATABASE_KEY"))
-        qputenv("VALDRIME_DATABASE_KEY", "bench-key-15chr");
 
     QElapsedTimer t;
     t.start();

@@ -1,6 +1,7 @@
-// Prints the median time the game takes to read each face sheet, beside the time of the sheet as
-// it was stored before (the same pixels written by Qt's PNG writer asked for "compression 9",
-// which it takes for zlib level 0, and read by Qt's reader), measured in the same run.
+// Prints the median time the game takes to read each face sheet, against Qt's PNG reader of the
+// same file (the standard way to read it) and beside the sheet as it was stored before (the
+// same pixels written by Qt's PNG writer asked for "compression 9", which it takes for zlib
+// level 0, and read by Qt's reader), all measured in turn in the same run.
 // Usage: bench_images [runs] [old-sheet.png]; the resource folder is VALDRIME_RESOURCES or the
 // build's.
 #include "Mediane.h"
@@ -21,29 +22,31 @@
 
 namespace {
 
-double MedianeMs(int tours, const std::function<QImage()>& lire) {
-    std::vector<double> ms;
-    for (int i = 0; i < tours; ++i) {
-        QElapsedTimer t;
-        t.start();
-        const QImage image = lire();
-        ms.push_back(t.nsecsElapsed() / 1e6);
-        if (image.isNull())
-            return -1;
-    }
-    return Mediane(ms);
+double Ms(const std::function<QImage()>& lire) {
+    QElapsedTimer t;
+    t.start();
+    const QImage image = lire();
+    return image.isNull() ? -1 : t.nsecsElapsed() / 1e6;
 }
 
-QImage LireCommeAvant(const QString& chemin) {
+QImage LireAvecQt(const QString& chemin) {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? QImageReader(&f).read() : QImage();
 }
 
-void Ligne(const QString& nom, const QString& chemin, double ms, double reference) {
-    std::printf("%-28s %9.1f kB  median %6.2f ms", qPrintable(nom),
-                QFileInfo(chemin).size() / 1000.0, ms);
-    if (reference > 0)
-        std::printf("  (%.2f of the old sheet's time)", ms / reference);
+struct Lecture {
+    QString nom, chemin;
+    std::function<QImage()> lire;
+    std::vector<double> ms;
+};
+
+void Ligne(const Lecture& l, double qt, double ancienne) {
+    const auto [bas, haut] = Etendue(l.ms);
+    std::printf("%-28s %7.1f kB  median %6.2f ms [%.2f-%.2f]", qPrintable(l.nom),
+                QFileInfo(l.chemin).size() / 1000.0, Mediane(l.ms), bas, haut);
+    if (qt > 0)
+        std::printf("  %.2f x Qt's reader of the same file, %.2f x the old sheet",
+                    Mediane(l.ms) / qt, Mediane(l.ms) / ancienne);
     std::printf("\n");
 }
 
@@ -66,14 +69,38 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    const double reference = MedianeMs(tours, [&] { return LireCommeAvant(ancienne); });
-    Ligne(QStringLiteral("old sheet, Qt's reader"), ancienne, reference, 0);
+    // Every sheet by the game's reader and by Qt's, and the old sheet, all in turn, the order
+    // turned at every round, so that all see the same machine.
+    std::vector<Lecture> lectures;
+    lectures.push_back({QStringLiteral("old sheet, Qt's reader"),
+                        ancienne,
+                        [=] { return LireAvecQt(ancienne); },
+                        {}});
     for (const char* nom : {"iCFA.png", "iCFC.png", "iCFM.png", "iCFN.png"}) {
         const QString chemin = Ressources::Fichier(QString::fromLatin1(nom));
-        Ligne(QString::fromLatin1(nom), chemin,
-              MedianeMs(tours, [&] { return Ressources::LirePng(chemin); }), reference);
+        lectures.push_back(
+            {QString::fromLatin1(nom), chemin, [=] { return Ressources::LirePng(chemin); }, {}});
+        lectures.push_back({QString::fromLatin1(nom) + QStringLiteral(", Qt's reader"),
+                            chemin,
+                            [=] { return LireAvecQt(chemin); },
+                            {}});
     }
-    Ligne(QStringLiteral("iCFA.png, Qt's reader"), premiere,
-          MedianeMs(tours, [&] { return LireCommeAvant(premiere); }), reference);
+    const std::size_t n = lectures.size();
+    for (int i = 0; i < tours; ++i)
+        for (std::size_t j = 0; j < n; ++j) {
+            Lecture& l = lectures[(static_cast<std::size_t>(i) + j) % n];
+            const double ms = Ms(l.lire);
+            if (ms < 0) {
+                std::fprintf(stderr, "%s could not be read\n", qPrintable(l.chemin));
+                return 1;
+            }
+            l.ms.push_back(ms);
+        }
+    const double reference = Mediane(lectures[0].ms);
+    Ligne(lectures[0], 0, 0);
+    for (std::size_t k = 1; k < n; k += 2) {
+        Ligne(lectures[k], Mediane(lectures[k + 1].ms), reference);
+        Ligne(lectures[k + 1], 0, 0);
+    }
     return 0;
 }

@@ -7,8 +7,9 @@ thread of its own while it builds the window). Prints medians of repeated starts
     bench/sim/startup.py [--runs N] [--binary build/bin/valdrime]
 
 The program runs with its own throwaway player database. The display is the one of
-QT_QPA_PLATFORM (offscreen when unset); for an X11 window run it as
-    xvfb-run -a env QT_QPA_PLATFORM=xcb bench/sim/startup.py"""
+QT_QPA_PLATFORM (offscreen when unset); for an X11 window on a desktop of its own (one Xvfb
+server kept for the run, openbox) run it as
+    bench/bureau.sh bench/sim/startup.py"""
 
 import argparse
 import os

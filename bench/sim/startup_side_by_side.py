@@ -21,7 +21,8 @@ GTK's OpenGL probe, is paid there). Then, per start:
     begun). The solitaire is in its dealt game from its first window on, so its settled figure,
     also 3 s into its game, is its figure in a game.
 
-Needs Xvfb, openbox, xdotool and dbus-daemon (packages xvfb, openbox, xdotool, dbus). Each
+Needs Xvfb, openbox, xdotool, wmctrl and dbus-daemon (packages xvfb, openbox, xdotool, wmctrl,
+dbus). Each
 program runs with a throwaway home and data folder made once for the whole run."""
 
 import argparse
@@ -163,7 +164,7 @@ class Desktop:
         """The visible top-level window of the process, and its geometry (x, y, width, height)."""
         ids = self.tool("xdotool", "search", "--onlyvisible", "--pid", str(pid)).split()
         if not ids:
-            return None, None
+            sys.exit("no visible window of process %d was found" % pid)
         shell = dict(line.split("=", 1) for line in
                      self.tool("xdotool", "getwindowgeometry", "--shell", ids[-1]).split())
         return ids[-1], tuple(int(shell[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))

@@ -1,7 +1,10 @@
 // Medians of painting a mid-game table (32 cards, the chip, seven texts, both scores and a
 // turn frame), each against the floor of touching every pixel once (filling the canvas with
 // the table colour), and of one animation tick with one card moving, painted the way the
-// window paints it (only what moved), against a whole paint of the same size.
+// window paints it (only what moved), against a whole paint of the same size with the same
+// texts (faded, as the tick has them). All four in turn at each size, one run each, the order
+// turned at every round, so that all see the same machine and a tick's caches are as warm as a
+// paint's.
 //
 // An argument names a PNG file that receives one painted frame. The pictures are the build's
 // (build/Resources, or VALDRIME_RESOURCES).
@@ -23,6 +26,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -91,82 +95,127 @@ QImage Canevas(int largeur, int hauteur, qreal dpr) {
     return image;
 }
 
-template <class F> double MedianeMs(int fois, int chauffe, F f) {
-    std::vector<double> ms;
-    for (int i = 0; i < fois + chauffe; ++i) {
-        const auto debut = Horloge::now();
-        f();
-        const auto fin = Horloge::now();
-        if (i >= chauffe) // the first runs fill the caches
-            ms.push_back(std::chrono::duration<double, std::milli>(fin - debut).count());
-    }
-    return Mediane(ms);
+double Ms(Horloge::time_point debut) {
+    return std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
 }
 
-// A whole paint and the floor of touching every pixel once (the table colour over the whole
-// canvas), measured in turn so that both see the same machine: their medians in ms.
-std::pair<double, double> MedianesPeintureEtPlancher(TableBanc& table, int largeur, int hauteur,
-                                                     qreal dpr) {
-    table.Redimensionner(largeur, hauteur);
-    QImage image = Canevas(largeur, hauteur, dpr);
-    const QColor fond = table.Etat().FEC;
-    std::vector<double> peinture, plancher;
-    for (int i = 0; i < 420; ++i) {
-        const bool remplir = i % 2 == 1;
-        for (const auto& t : table.Etat().Message)
-            t->Alpha = 30; // keep every text visible
-        const auto debut = Horloge::now();
-        QPainter g(&image);
-        if (remplir)
-            g.fillRect(QRect(0, 0, largeur, hauteur), fond);
-        else
-            Table::cJeu_Paint(g);
-        g.end();
-        const auto fin = Horloge::now();
-        if (i >= 20) // the first paints fill the caches
-            (remplir ? plancher : peinture)
-                .push_back(std::chrono::duration<double, std::milli>(fin - debut).count());
-    }
-    return {Mediane(peinture), Mediane(plancher)};
+void Estomper(EtatJeu& e, double alpha) {
+    for (const auto& t : e.Message)
+        t->Alpha = alpha;
 }
+
+constexpr double kVisibles = 30, kFondus = 100; // the texts shown, and faded out
+
+// Medians in ms at one size: the floor of touching every pixel once (the table colour over the
+// whole canvas), a whole paint with the seven texts shown, a whole paint with them faded as the
+// tick has them, and one tick.
+struct Medianes {
+    double plancher = 0, peinture = 0, peintureFondue = 0, tick = 0;
+    // Paint to floor and tick to the faded paint, and the smallest and largest of each ratio
+    // over slices of the run.
+    double ratioPeinture = 0, ratioTick = 0;
+    std::pair<double, double> etenduePeinture, etendueTick;
+};
 
 // One tick as the window runs it, one card moving across the table: the step, the region that
-// moved, the paint of that region alone and the record of what it showed. The texts are left
-// faded, so that the card alone moves.
-double MedianeTickUneCarte(TableBanc& table, int largeur, int hauteur, qreal dpr) {
-    table.Redimensionner(largeur, hauteur);
-    QImage image = Canevas(largeur, hauteur, dpr);
-    EtatJeu& e = table.Etat();
-    for (const auto& t : e.Message)
-        t->Alpha = 100;
-    Table::Ecran ecran;
-    table.ecran = &ecran;
-    table.image = &image;
-    auto peindre = [&] {
-        QPainter g(&image);
-        Table::cJeu_Paint(g, table.zone);
-        g.end();
-        table.zone = ecran.Peint(table.zone, &image);
-    };
-    table.zone = QRect(0, 0, largeur, hauteur);
-    peindre();
+// moved, the paint of that region alone into the canvas the window keeps and the record of
+// what it showed. The texts are faded, so that the card alone moves.
+class TickUneCarte {
+public:
+    TickUneCarte(TableBanc& table, int largeur, int hauteur, qreal dpr)
+        : mTable(table), mToile(Canevas(largeur, hauteur, dpr)),
+          mCarte(*table.Etat().CarteJoueur[6]) {
+        // Home first, wherever the last size's ticks left it, so that every size sees it move.
+        mCarte.Animer(kColonne, kRangee, 100, 100);
+        mCarte.FixerDeplacement();
+        table.ecran = &mEcran;
+        table.image = &mToile;
+        table.zone = QRect(0, 0, largeur, hauteur);
+        Peindre();
+    }
+    ~TickUneCarte() {
+        mTable.ecran = nullptr;
+        mTable.image = nullptr;
+    }
     // The human's card 6 to the middle and back, a move of 14 ticks each way.
-    Carte& carte = *e.CarteJoueur[6];
-    const int colonne = carte.NPAx(), rangee = carte.NPAy();
-    int tick = 0;
-    const double ms = MedianeMs(14 * 60, 14 * 2, [&] {
-        if (tick++ % 14 == 0) {
-            const bool aller = carte.NPAx() == colonne && carte.NPAy() == rangee;
-            carte.Animer(aller ? 9 : colonne, aller ? 7 : rangee, 100, 100);
+    void operator()() {
+        if (mTicks % 14 == 0) {
+            const bool aller = mTicks / 14 % 2 == 0;
+            mCarte.Animer(aller ? 9 : kColonne, aller ? 7 : kRangee, 100, 100);
         }
+        ++mTicks;
         Table::tAnimations_Action();
-        peindre();
-    });
-    table.ecran = nullptr;
-    table.image = nullptr;
-    for (const auto& t : e.Message)
-        t->Alpha = 30;
-    return ms;
+        Peindre();
+    }
+
+private:
+    void Peindre() {
+        QPainter g(&mToile);
+        Table::cJeu_Paint(g, mTable.zone);
+        g.end();
+        mTable.zone = mEcran.Peint(mTable.zone, &mToile);
+    }
+    TableBanc& mTable;
+    QImage mToile;
+    Table::Ecran mEcran;
+    static constexpr int kColonne = 11, kRangee = 13; // where PoserPartie lays card 6
+    Carte& mCarte;
+    int mTicks = 0;
+};
+
+Medianes MesurerTaille(TableBanc& table, int largeur, int hauteur, qreal dpr) {
+    table.Redimensionner(largeur, hauteur);
+    EtatJeu& e = table.Etat();
+    Estomper(e, kFondus);
+    TickUneCarte tick(table, largeur, hauteur, dpr);
+    QImage image = Canevas(largeur, hauteur, dpr);
+    auto peindre = [&](double alpha) {
+        Estomper(e, alpha);
+        QPainter g(&image);
+        Table::cJeu_Paint(g);
+        g.end();
+        Estomper(e, kFondus); // as the tick left them
+    };
+    const std::function<void()> gestes[4] = {
+        [&] {
+            QPainter g(&image);
+            g.fillRect(QRect(0, 0, largeur, hauteur), e.FEC);
+        },
+        [&] { peindre(kVisibles); },
+        [&] { peindre(kFondus); },
+        [&] { tick(); },
+    };
+    // Rounds of one run each, the order turned at every round; the spread is that of the ratio
+    // over slices of 28 rounds (two moves of the card).
+    constexpr int kChauffe = 28, kTranches = 12, kTranche = 28;
+    std::vector<double> ms[4], ratiosPeinture, ratiosTick;
+    for (int tranche = -1; tranche < kTranches; ++tranche) {
+        std::vector<double> part[4];
+        for (int tour = 0; tour < (tranche < 0 ? kChauffe : kTranche); ++tour)
+            for (int j = 0; j < 4; ++j) {
+                const int k = (tour + j) % 4;
+                const auto debut = Horloge::now();
+                gestes[k]();
+                part[k].push_back(Ms(debut));
+            }
+        if (tranche < 0)
+            continue; // the first rounds fill the caches
+        for (int k = 0; k < 4; ++k)
+            ms[k].insert(ms[k].end(), part[k].begin(), part[k].end());
+        ratiosPeinture.push_back(Mediane(part[1]) / Mediane(part[0]));
+        ratiosTick.push_back(Mediane(part[3]) / Mediane(part[2]));
+    }
+    Estomper(e, kVisibles);
+    Medianes m;
+    m.plancher = Mediane(ms[0]);
+    m.peinture = Mediane(ms[1]);
+    m.peintureFondue = Mediane(ms[2]);
+    m.tick = Mediane(ms[3]);
+    m.ratioPeinture = m.peinture / m.plancher;
+    m.ratioTick = m.tick / m.peintureFondue;
+    m.etenduePeinture = Etendue(ratiosPeinture);
+    m.etendueTick = Etendue(ratiosTick);
+    return m;
 }
 
 // One layer alone, to see where a frame's time goes.
@@ -249,14 +298,15 @@ int main(int argc, char** argv) {
                    {"3840x2160   ", 3840, 2160, 1.0},
                    {"1920x1080@2x", 1920, 1080, 2.0}};
     for (const auto& t : tailles) {
-        const auto [peinture, plancher] =
-            MedianesPeintureEtPlancher(table, t.largeur, t.hauteur, t.dpr);
-        const double tick = MedianeTickUneCarte(table, t.largeur, t.hauteur, t.dpr);
-        std::printf("%s whole paint %.3f ms = %.2f x filling the canvas once (%.3f ms; "
-                    "target <= 3)\n",
-                    t.nom, peinture, peinture / plancher, plancher);
-        std::printf("%s tick, one card moving %.3f ms = %.3f x a whole paint (target <= 0.15)\n",
-                    t.nom, tick, tick / peinture);
+        const Medianes m = MesurerTaille(table, t.largeur, t.hauteur, t.dpr);
+        std::printf("%s whole paint, seven texts shown %.3f ms = %.2f x [%.2f-%.2f] filling the "
+                    "canvas once (%.3f ms; target <= 3)\n",
+                    t.nom, m.peinture, m.ratioPeinture, m.etenduePeinture.first,
+                    m.etenduePeinture.second, m.plancher);
+        std::printf("%s tick, one card moving %.3f ms = %.3f x [%.3f-%.3f] a whole paint with "
+                    "the texts faded as in the tick (%.3f ms; target <= 0.15)\n",
+                    t.nom, m.tick, m.ratioTick, m.etendueTick.first, m.etendueTick.second,
+                    m.peintureFondue);
     }
     table.Redimensionner(1920, 1080);
     const struct {

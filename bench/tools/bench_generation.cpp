@@ -1,6 +1,6 @@
 // Prints the median wall time of the generator for each group of files and for all of them in one
-// run (the build runs the groups in parallel). Usage: bench_generation [runs] [generator], the
-// generator being the build's unless another one (an older build's, say) is named.
+// run (the build runs the groups in parallel). Usage: bench_generation [runs] [other-generator]:
+// another generator (an older build's, say) is timed in turn with the build's and compared.
 #include "Mediane.h"
 
 #include <QCoreApplication>
@@ -31,19 +31,29 @@ double runOnce(const QString& generator, const QStringList& args) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
-    const QString generator =
-        argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(VALDRIME_ASSETS_GENERATOR);
+    const QString generator = QStringLiteral(VALDRIME_ASSETS_GENERATOR);
+    const QString other = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QTemporaryDir dir;
     const QStringList groups = {"faces", "backs", "interface", "effects", "music", "birds", ""};
     for (const QString& g : groups) {
         QStringList args = {"--out", dir.path()};
         if (!g.isEmpty())
             args << "--group" << g;
-        std::vector<double> times;
-        for (int i = 0; i < runs; ++i)
+        // With another generator, both in turn, the order turned at every run.
+        std::vector<double> times, others;
+        for (int i = 0; i < runs; ++i) {
+            if (!other.isEmpty() && i % 2 == 1)
+                others.push_back(runOnce(other, args));
             times.push_back(runOnce(generator, args));
-        std::printf("%-10s median %8.1f ms over %d runs\n", g.isEmpty() ? "all" : qPrintable(g),
+            if (!other.isEmpty() && i % 2 == 0)
+                others.push_back(runOnce(other, args));
+        }
+        std::printf("%-10s median %8.1f ms over %d runs", g.isEmpty() ? "all" : qPrintable(g),
                     Mediane(times), runs);
+        if (!other.isEmpty())
+            std::printf(" = %.2f x the other generator's %.1f ms, in turn",
+                        Mediane(times) / Mediane(others), Mediane(others));
+        std::printf("\n");
     }
     return 0;
 }

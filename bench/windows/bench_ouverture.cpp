@@ -1,8 +1,11 @@
 // Medians of opening each auxiliary window from a click on its side-bar button to its first
 // painted frame, over a game just dealt in a 1280 x 800 table window: the first opening of the
 // run (each measure in a fresh process, as the player meets it after start-up) and an opening
-// after the window was closed. The floor beside them is a bare window of the same size shown
-// over the table and painted: what the window system's part costs. Silent sounds. Headless:
+// after the window was closed. The floor beside them, measured in turn with them, is a bare
+// window of the same size shown over the table and painted: what the window system's part
+// costs. Silent sounds. On a desktop of its own (Xvfb and openbox), as the player meets it:
+//   bench/bureau.sh build/bench/bench_ouverture
+// or headless, where first openings are several times quicker:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_ouverture
 
 #include "BaseJetable.h"
@@ -15,9 +18,11 @@
 #include "windows/table/FenetreJeu.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QProcess>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -61,6 +66,14 @@ private:
     QWidget* mTable;
 };
 
+// Lets the window system finish what the last step began (on a server: the window manager's
+// mapping, focus and exposures), as the time a player takes before the next click does.
+void Reposer() {
+    const auto fin = Horloge::now() + std::chrono::milliseconds(100);
+    while (Horloge::now() < fin)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 // The player's table: a game dealt for profile 0 (the preferences open only during a game), its
 // timers stopped so that nothing but the opening runs, painted once.
 struct Scene {
@@ -77,8 +90,7 @@ struct Scene {
         Moteur::DemarrerJeu();
         table->tAnimations().SetMode(Minuterie::Mode::Off);
         table->tDelaisActionJeu().SetMode(Minuterie::Mode::Off);
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        Reposer();
     }
     ~Scene() {
         table.reset();
@@ -114,7 +126,7 @@ void FermerTout(FenetreJeu& table) {
         if (w->isWindow())
             w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    Reposer();
 }
 
 // One opening of window `k` (the bare window when k is the count of windows).
@@ -137,29 +149,46 @@ int Premiere(int k) {
     return 0;
 }
 
-double MedianePremieres(const QString& programme, int k) {
-    std::vector<double> durees;
-    for (int i = 0; i < kPremieres; ++i) {
-        QProcess p;
-        p.start(programme, {QStringLiteral("--premiere"), QString::number(k)});
-        p.waitForFinished(60000);
-        bool ok = false;
-        const double ms = QString::fromLatin1(p.readAllStandardOutput()).trimmed().toDouble(&ok);
-        if (ok)
-            durees.push_back(ms);
-    }
-    return Mediane(durees);
+using Durees = std::vector<std::vector<double>>; // per window, the floor last
+
+// First openings of every window, each in a fresh process; the windows in turn, the order
+// turned at every round, so that all of them and the floor see the same machine.
+Durees Premieres(const QString& programme, int fenetres) {
+    Durees durees(static_cast<std::size_t>(fenetres));
+    for (int i = 0; i < kPremieres; ++i)
+        for (int j = 0; j < fenetres; ++j) {
+            const int k = (i + j) % fenetres;
+            QProcess p;
+            p.start(programme, {QStringLiteral("--premiere"), QString::number(k)});
+            p.waitForFinished(60000);
+            bool ok = false;
+            const double ms =
+                QString::fromLatin1(p.readAllStandardOutput()).trimmed().toDouble(&ok);
+            if (ok)
+                durees[static_cast<std::size_t>(k)].push_back(ms);
+        }
+    return durees;
 }
 
-double MedianeApresFermer(FenetreJeu& table, int k) {
-    Ouvrir(table, k); // the first one, not counted
-    std::vector<double> durees;
-    for (int i = 0; i < kApresFermer; ++i) {
-        FermerTout(table);
-        durees.push_back(Ouvrir(table, k));
-    }
+// Openings after a close, every window in turn once it has been opened once (not counted).
+Durees ApresFermer(FenetreJeu& table, int fenetres) {
+    Durees durees(static_cast<std::size_t>(fenetres));
+    for (int i = -1; i < kApresFermer; ++i)
+        for (int j = 0; j < fenetres; ++j) {
+            const int k = (std::max(i, 0) + j) % fenetres;
+            FermerTout(table);
+            const double ms = Ouvrir(table, k);
+            if (i >= 0)
+                durees[static_cast<std::size_t>(k)].push_back(ms);
+        }
     FermerTout(table);
-    return Mediane(durees);
+    return durees;
+}
+
+// "median [smallest-largest] = ratio" against the floor's median.
+void Dire(const std::vector<double>& ms, double plancher) {
+    const auto [bas, haut] = Etendue(ms);
+    std::printf(" %7.2f [%6.2f-%6.2f] %5.1f x", Mediane(ms), bas, haut, Mediane(ms) / plancher);
 }
 
 } // namespace
@@ -170,18 +199,22 @@ int main(int argc, char** argv) {
     if (arguments.size() == 3 && arguments[1] == QLatin1String("--premiere"))
         return Premiere(arguments[2].toInt());
 
+    const int fenetres = int(std::size(kGenres)) + 1;
+    const Durees premieres = Premieres(QCoreApplication::applicationFilePath(), fenetres);
     Scene scene;
-    const int nues = int(std::size(kGenres));
-    std::printf("opening a window from a click to its first painted frame, over a game (ms, "
-                "median; first: %d fresh runs, after a close: %d openings)\n",
-                kPremieres, kApresFermer);
-    std::printf("  %-22s %8s %14s\n", "window", "first", "after a close");
-    for (int k = 0; k <= nues; ++k) {
-        const char* nom = k < nues ? kGenres[k].nom : "floor: a bare window";
-        std::printf("  %-22s %8.2f %14.2f\n", nom,
-                    MedianePremieres(QCoreApplication::applicationFilePath(), k),
-                    MedianeApresFermer(*scene.table, k));
-        std::fflush(stdout);
+    const Durees apres = ApresFermer(*scene.table, fenetres);
+    std::printf("opening a window from a click to its first painted frame, over a game (%s; ms, "
+                "median [spread] and ratio to the floor; first: %d fresh runs, after a close: %d "
+                "openings; windows in turn)\n",
+                qPrintable(QGuiApplication::platformName()), kPremieres, kApresFermer);
+    std::printf("  %-22s %30s %30s\n", "window", "first", "after a close");
+    const double plancherPremiere = Mediane(premieres.back());
+    const double plancherApres = Mediane(apres.back());
+    for (int k = 0; k < fenetres; ++k) {
+        std::printf("  %-22s", k + 1 < fenetres ? kGenres[k].nom : "floor: a bare window");
+        Dire(premieres[static_cast<std::size_t>(k)], plancherPremiere);
+        Dire(apres[static_cast<std::size_t>(k)], plancherApres);
+        std::printf("\n");
     }
     std::printf("  target: at most 30 ms\n");
     return 0;

@@ -1,11 +1,12 @@
 // Time from a click on a card-back segment of the preferences window to the table repainted with
 // the new back, mid-game with the table canvas at about 1530 x 1060: the back written to the
 // profile (on the disk that holds the temporary folder), all 32 cards given the new back and the
-// table painted (the preview follows on the next turn of the event loop). Beside it, the same
-// paint with nothing changed, the floor of the work, and the write alone. Then the first choice of
-// a face set, which has a sheet of its own to read: clicked cold, and clicked after the pointer
-// came over it (the window reads the sheet then); one sample each, a sheet being read once per run.
-// Run headless:
+// table painted; and on to the end of the click's turn of the event loop (the preview is painted
+// on the next turn). In turn with it, the same paint with nothing changed, the floor of the
+// work, and the write alone. Then the
+// first choice of a face set, which has a sheet of its own to read: clicked cold, and clicked
+// after the pointer came over it (the window reads the sheet then), each sample in a fresh
+// process, a sheet being read once per run. Run headless:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_preferences
 
 #include "BaseJetable.h"
@@ -20,6 +21,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEnterEvent>
+#include <QGuiApplication>
+#include <QProcess>
 
 #include <chrono>
 #include <cstdio>
@@ -33,13 +36,22 @@ double Ms(Horloge::time_point a, Horloge::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-struct Mesures {
-    double clic, peinture, ecriture;
+// "median [smallest-largest]" of the measures.
+QByteArray Dire(const std::vector<double>& ms) {
+    const auto [bas, haut] = Etendue(ms);
+    return QByteArray::number(Mediane(ms), 'f', 2) + " [" + QByteArray::number(bas, 'f', 2) + '-' +
+           QByteArray::number(haut, 'f', 2) + ']';
+}
+
+struct Clics {
+    std::vector<double> peinte, libre;   // to the paint, to the end of the turn
+    std::vector<double> seule, ecriture; // the paint alone (the floor), the write alone
 };
 
-// Medians of n clicks, each on another back than the last, to the end of the table's first paint
-// after the click; of n paints of the table alone; and of n writes of the back alone, in turn.
-Mesures Mesurer(FenetreJeu& j, FenetrePreferences& p, int n) {
+// n clicks, each on another back than the last, in turn with n paints of the table alone and n
+// writes of the back alone: the time to the end of the table's first paint after the click, and
+// to the end of the event loop's turn that ran the click (the interface answers nothing before).
+Clics Mesurer(FenetreJeu& j, FenetrePreferences& p, int n) {
     Canevas* table = j.cJeu();
     const auto peindre = table->Paint;
     Horloge::time_point peinte;
@@ -48,32 +60,34 @@ Mesures Mesurer(FenetreJeu& j, FenetrePreferences& p, int n) {
         if (peinte == Horloge::time_point{})
             peinte = Horloge::now(); // the first paint: the one the player sees
     };
-    std::vector<double> clics, peintures, ecritures;
+    Clics c;
     for (int i = 0; i < n; ++i) {
         QAbstractButton* segment = p.scDosCartes()->Segment(i % 8);
         peinte = {};
         const auto debut = Horloge::now();
         segment->click();
         QApplication::processEvents(); // a paint the click only asked for happens here
+        const auto fin = Horloge::now();
         if (peinte == Horloge::time_point{}) {
             std::fputs("the table was not repainted\n", stderr);
             std::exit(1);
         }
-        clics.push_back(Ms(debut, peinte));
+        c.peinte.push_back(Ms(debut, peinte));
+        c.libre.push_back(Ms(debut, fin));
         peinte = {};
         const auto seul = Horloge::now();
         table->repaint();
-        peintures.push_back(Ms(seul, peinte));
+        c.seule.push_back(Ms(seul, peinte));
         const auto ecrite = Horloge::now();
         Utilites::SQLEnregistrerPList(j.Etat().IDJ, QStringLiteral("CND"), i % 8 + 1);
-        ecritures.push_back(Ms(ecrite, Horloge::now()));
+        c.ecriture.push_back(Ms(ecrite, Horloge::now()));
     }
     table->Paint = peindre;
-    return {Mediane(clics), Mediane(peintures), Mediane(ecritures)};
+    return c;
 }
 
-// From a click on face set `segment` + 1 to the end of the event loop's turn, the pointer having
-// come over it first when `survol`.
+// From a click on face set `segment` + 1 to the end of the event loop's turn (the profile
+// written and the table repainted), the pointer having come over it first when `survol`.
 double ChoisirFacades(FenetrePreferences& p, int segment, bool survol) {
     QAbstractButton* bouton = p.scFacadesCartes()->Segment(segment);
     if (survol) {
@@ -87,11 +101,8 @@ double ChoisirFacades(FenetrePreferences& p, int segment, bool survol) {
     return Ms(debut, Horloge::now());
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    BaseJetable base;
+// The player's table mid-game at 1920 x 1080 and the preferences window over it.
+FenetrePreferences& Scene() {
     FenetreJeu& j = FenetreJeu::Instance();
     j.showNormal();
     j.resize(1920, 1080);
@@ -104,18 +115,62 @@ int main(int argc, char** argv) {
     FenetrePreferences& p = Preferences();
     p.show();
     QApplication::processEvents();
-    const auto [clic, peinture, ecriture] = Mesurer(j, p, 200);
-    std::printf("card back changed, 32 cards, table %d x %d: %.2f ms from the click to the "
-                "repainted table; the same paint alone %.2f ms (x%.2f), the write alone %.2f ms "
-                "(medians of 200)\n",
-                j.cJeu()->width(), j.cJeu()->height(), clic, peinture,
-                peinture > 0 ? clic / peinture : 0.0, ecriture);
-    const double froid = ChoisirFacades(p, 2, false);
-    const double survole = ChoisirFacades(p, 3, true);
-    std::printf("a face set's first choice: %.2f ms cold, %.2f ms with the pointer over it "
-                "first (one sample each)\n",
-                froid, survole);
+    return p;
+}
+
+// A face set's first choice is met once per run, so each sample is a process of its own: the
+// cold choice and the hovered one, in turn, the order turned at every sample.
+std::pair<std::vector<double>, std::vector<double>> FacadesEnProcessus(int n) {
+    std::vector<double> froids, survoles;
+    for (int i = 0; i < 2 * n; ++i) {
+        const bool survol = (i % 2 == 0) == (i / 2 % 2 == 0);
+        QProcess processus;
+        processus.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--facades"),
+                         survol ? QStringLiteral("survol") : QStringLiteral("froid")});
+        processus.waitForFinished(60000);
+        bool ok = false;
+        const double ms =
+            QString::fromLatin1(processus.readAllStandardOutput()).trimmed().toDouble(&ok);
+        if (ok)
+            (survol ? survoles : froids).push_back(ms);
+    }
+    return {froids, survoles};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    BaseJetable base;
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 3 && arguments[1] == QLatin1String("--facades")) {
+        FenetrePreferences& p = Scene();
+        std::printf("%.3f\n", ChoisirFacades(p, 2, arguments[2] == QLatin1String("survol")));
+        p.close();
+        FenetreJeu::Detruire();
+        return 0;
+    }
+    FenetrePreferences& p = Scene();
+    FenetreJeu& j = FenetreJeu::Instance();
+    const Clics c = Mesurer(j, p, 200);
+    std::printf("card back changed, 32 cards, table %d x %d (%s), medians [spread] of 200 in "
+                "turn with the same paint alone, %s ms:\n",
+                j.cJeu()->width(), j.cJeu()->height(), qPrintable(QGuiApplication::platformName()),
+                Dire(c.seule).constData());
+    std::printf("  click to the repainted table:                  %s ms = %.2f x the paint alone\n",
+                Dire(c.peinte).constData(), Mediane(c.peinte) / Mediane(c.seule));
+    std::printf("  click to the end of its turn:                  %s ms = %.2f x the paint alone\n",
+                Dire(c.libre).constData(), Mediane(c.libre) / Mediane(c.seule));
+    std::printf("  the write alone:                               %s ms\n",
+                Dire(c.ecriture).constData());
     p.close();
     FenetreJeu::Detruire();
+    const auto [froids, survoles] = FacadesEnProcessus(7);
+    std::printf("a face set's first choice, click to the end of its turn, medians of %zu fresh "
+                "processes each, in turn: %s ms cold, %s ms with the pointer over it first "
+                "(%.2f x)\n",
+                froids.size(), Dire(froids).constData(), Dire(survoles).constData(),
+                Mediane(survoles) / Mediane(froids));
     return 0;
 }

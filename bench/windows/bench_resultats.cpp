@@ -2,9 +2,9 @@
 // nine profiles, which the benchmark makes itself: the time from the button's accessor to the
 // window's first painted frame, and, in the statistics window, from a new choice in the pop-up
 // to the figures painted again. Each is a median over fresh windows (the first opening of the
-// run, which also reads the medals and the fonts, is printed apart), beside the same openings
-// over an empty database as the floor of the window's own work (and, for a choice, one keyed
-// read of a setting, the floor of any database read). Sounds are silent stand-ins.
+// run, which also reads the medals and the fonts, is printed apart), in turn with the same
+// openings over an empty database, the floor of the window's own work (and, for a choice, with
+// one keyed read of a setting, the floor of any database read). Sounds are silent stand-ins.
 // Run headless:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_resultats   (targets: opening <= 30 ms,
 //   a new choice <= 10 ms)
@@ -89,64 +89,100 @@ template <class F> double JusquAuDessin(QWidget* toile, F geste) {
     return std::chrono::duration<double, std::milli>(fin - debut).count();
 }
 
+double Depuis(Horloge::time_point debut) {
+    return std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
+}
+
+// One opening of a fresh window through `acces`, to its first painted frame; `toile` gives the
+// window's last painted control.
+template <class T, class A, class C> double UneOuverture(FenetreJeu& j, A acces, C toile) {
+    // The window is built before its first paint can be watched: the watch starts at the
+    // accessor and ends at the frame.
+    const auto debut = Horloge::now();
+    T* fenetre = &acces();
+    const double avant = Depuis(debut);
+    const double ms =
+        avant + JusquAuDessin(toile(*fenetre), [&] { Utilites::ShowCentered(fenetre, &j); });
+    fenetre->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    return ms;
+}
+
 struct Mesure {
-    double premiere = 0;
-    double mediane = 0;
+    double premiere = 0;              // the run's first opening, which reads medals and fonts
+    std::vector<double> pleine, vide; // over 10,000 games, and over none (the floor)
 };
 
-// Openings of fresh windows through `acces`; `toile` gives the window's last painted control.
-template <class T, class A, class C> Mesure Ouvertures(FenetreJeu& j, A acces, C toile) {
-    std::vector<double> ms;
-    for (int i = 0; i < kOuvertures; ++i) {
-        T* fenetre = nullptr;
-        // The window is built before its first paint can be watched: the watch starts at the
-        // accessor and ends at the frame.
-        const auto debut = Horloge::now();
-        fenetre = &acces();
-        const double avant =
-            std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
-        ms.push_back(avant +
-                     JusquAuDessin(toile(*fenetre), [&] { Utilites::ShowCentered(fenetre, &j); }));
-        fenetre->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
+// The first opening of the run apart, then openings over the full and the empty database in
+// turn, the order turned at every round, so that both see the same machine.
+template <class T, class A, class C>
+Mesure Ouvertures(FenetreJeu& j, const QTemporaryDir& pleine, const QTemporaryDir& vide, A acces,
+                  C toile) {
     Mesure m;
-    m.premiere = ms.front();
-    m.mediane = Mediane(std::vector<double>(ms.begin() + 1, ms.end()));
+    qputenv("VALDRIME_DATA_DIR", vide.path().toUtf8());
+    m.premiere = UneOuverture<T>(j, acces, toile);
+    for (int i = 0; i < 2 * kOuvertures; ++i) {
+        const bool surPleine = (i % 2 == 0) == (i / 2 % 2 == 0);
+        qputenv("VALDRIME_DATA_DIR", (surPleine ? pleine : vide).path().toUtf8());
+        (surPleine ? m.pleine : m.vide).push_back(UneOuverture<T>(j, acces, toile));
+    }
     return m;
 }
 
-Mesure OuvrirStatistiques(FenetreJeu& j) {
-    return Ouvertures<FenetreStatistiques>(j, Statistiques, [](FenetreStatistiques& f) {
-        return static_cast<QWidget*>(f.pmJoueur());
-    });
+Mesure OuvrirStatistiques(FenetreJeu& j, const QTemporaryDir& pleine, const QTemporaryDir& vide) {
+    return Ouvertures<FenetreStatistiques>(
+        j, pleine, vide, Statistiques,
+        [](FenetreStatistiques& f) { return static_cast<QWidget*>(f.pmJoueur()); });
 }
 
-Mesure OuvrirMeilleursJoueurs(FenetreJeu& j) {
-    return Ouvertures<FenetreMeilleursJoueurs>(j, MeilleursJoueurs, [](FenetreMeilleursJoueurs& f) {
-        return static_cast<QWidget*>(f.cPointages());
-    });
+Mesure OuvrirMeilleursJoueurs(FenetreJeu& j, const QTemporaryDir& pleine,
+                              const QTemporaryDir& vide) {
+    return Ouvertures<FenetreMeilleursJoueurs>(
+        j, pleine, vide, MeilleursJoueurs,
+        [](FenetreMeilleursJoueurs& f) { return static_cast<QWidget*>(f.cPointages()); });
 }
+
+struct Choix {
+    std::vector<double> choix, lectures; // a new choice painted; one keyed read (the floor)
+};
 
 // A new choice in the pop-up, every profile and "All players" in turn, until the figures are
-// painted again (every choice changes them: each profile has its own games).
-double ChangerDeChoix(FenetreJeu& j) {
+// painted again (every choice changes them: each profile has its own games), each in turn
+// with one keyed read of a setting, the floor of any database read.
+Choix ChangerDeChoix(FenetreJeu& j) {
     FenetreStatistiques& f = Statistiques();
     Utilites::ShowCentered(&f, &j);
     QCoreApplication::processEvents();
     QComboBox* menu = f.pmJoueur();
-    std::vector<double> ms;
+    Choix c;
     for (int i = 0; i < kChoix; ++i) {
         const int ligne = i % (kProfils + 1) == kProfils ? 0 : 2 + i % (kProfils + 1);
         if (ligne == menu->currentIndex())
             continue;
-        ms.push_back(
+        c.choix.push_back(
             JusquAuDessin(f.lMoyenneDesPointagesD(), [&] { menu->setCurrentIndex(ligne); }));
+        const auto debut = Horloge::now();
+        (void)Utilites::SQLLireEntierPList(0, QStringLiteral("VES"));
+        c.lectures.push_back(Depuis(debut));
     }
     f.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return Mediane(ms);
+    return c;
+}
+
+// "median [smallest-largest]" of the measures.
+QByteArray Dire(const std::vector<double>& ms) {
+    const auto [bas, haut] = Etendue(ms);
+    return QByteArray::number(Mediane(ms), 'f', 2) + " [" + QByteArray::number(bas, 'f', 2) + '-' +
+           QByteArray::number(haut, 'f', 2) + ']';
+}
+
+void Afficher(const char* quoi, const Mesure& m) {
+    std::printf("%s, opening to first frame: %s ms = %.1f x the same with no games (%s ms); "
+                "first of the run %.2f ms; target <= 30 ms\n",
+                quoi, Dire(m.pleine).constData(), Mediane(m.pleine) / Mediane(m.vide),
+                Dire(m.vide).constData(), m.premiere);
 }
 
 } // namespace
@@ -169,31 +205,21 @@ int main(int argc, char** argv) {
     j.resize(1280, 800);
     QCoreApplication::processEvents();
 
-    qputenv("VALDRIME_DATA_DIR", vide.path().toUtf8());
-    const Mesure statsVide = OuvrirStatistiques(j);
-    const Mesure topVide = OuvrirMeilleursJoueurs(j);
+    const Mesure stats = OuvrirStatistiques(j, pleine, vide);
+    const Mesure top = OuvrirMeilleursJoueurs(j, pleine, vide);
     qputenv("VALDRIME_DATA_DIR", pleine.path().toUtf8());
-    const Mesure stats = OuvrirStatistiques(j);
-    const Mesure top = OuvrirMeilleursJoueurs(j);
-    const double choix = ChangerDeChoix(j);
-    std::vector<double> lectures;
-    for (int i = 0; i < kChoix; ++i) {
-        const auto debut = Horloge::now();
-        (void)Utilites::SQLLireEntierPList(0, QStringLiteral("VES"));
-        lectures.push_back(
-            std::chrono::duration<double, std::milli>(Horloge::now() - debut).count());
-    }
+    const Choix choix = ChangerDeChoix(j);
 
-    std::printf("%d games, %d profiles; medians of %d openings, %d choices (ms)\n", kParties,
-                kProfils, kOuvertures - 1, kChoix);
-    std::printf("statistics, opening to first frame: %7.2f  (no games %6.2f, first of run %6.2f)"
-                "  target <= 30\n",
-                stats.mediane, statsVide.mediane, statsVide.premiere);
-    std::printf("top players, opening to first frame:%7.2f  (no games %6.2f, first of run %6.2f)"
-                "  target <= 30\n",
-                top.mediane, topVide.mediane, topVide.premiere);
-    std::printf("statistics, a new choice painted:   %7.2f  (one keyed read of a setting %5.2f)"
-                "     target <= 10\n",
-                choix, Mediane(lectures));
-    return stats.mediane <= 30 && top.mediane <= 30 && choix <= 10 ? 0 : 1;
+    std::printf("%d games, %d profiles; medians [spread] of %d openings over each database, in "
+                "turn, and %zu choices\n",
+                kParties, kProfils, kOuvertures, choix.choix.size());
+    Afficher("statistics", stats);
+    Afficher("top players", top);
+    std::printf("statistics, a new choice painted: %s ms = %.1f x one keyed read of a setting "
+                "(%s ms), in turn; target <= 10 ms\n",
+                Dire(choix.choix).constData(), Mediane(choix.choix) / Mediane(choix.lectures),
+                Dire(choix.lectures).constData());
+    return Mediane(stats.pleine) <= 30 && Mediane(top.pleine) <= 30 && Mediane(choix.choix) <= 10
+               ? 0
+               : 1;
 }
