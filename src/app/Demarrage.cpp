@@ -15,12 +15,12 @@
 namespace Demarrage {
 
 void Demarrer(QApplication& app, const std::function<void(Etape)>& apres) {
-    const auto fait = [&apres](Etape etape) {
+    const auto fait = [apres](Etape etape) {
         if (apres)
             apres(etape);
     };
-    // The database key takes the longest of all: derived while everything else is built, and
-    // waited for where the panel's tiles first read the database.
+    // The database key takes the longest of all: derived while everything else is built and
+    // the window shown, and waited for where the panel's tiles first read the database.
     BaseJoueurs::DeriverCleEnAvance();
     Localisation::InstallerTraductions(app); // before the menu bar takes its texts
     if (const auto icone = iIcon256())       // every window's icon, the question boxes' included
@@ -30,9 +30,14 @@ void Demarrer(QApplication& app, const std::function<void(Etape)>& apres) {
     fait(Etape::BarreDeMenus);
     App().Event_Open();
     fait(Etape::Ouverture);
-    SQLCreerPList(QStringLiteral("Guest"), QStringLiteral("Player"));
-    fait(Etape::BaseJoueurs);
+    // The file is made ready before anything reads it: by the window's first read, once it is
+    // shown, or here when it read nothing.
+    BaseJoueurs::PreparerAvantPremiereConnexion([fait] {
+        SQLCreerPList(QStringLiteral("Guest"), QStringLiteral("Player"));
+        fait(Etape::BaseJoueurs);
+    });
     FenetreJeu::Instance(); // it installs that menu bar as its own
+    BaseJoueurs::PreparerMaintenant();
     fait(Etape::FenetreJeu);
 }
 

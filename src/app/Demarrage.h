@@ -12,7 +12,8 @@ enum class Etape {
     Traductions,  // the user's language table, before any text is taken
     BarreDeMenus, // the one menu bar, built before the open event and any window
     Ouverture,    // the application's open event: a fresh random generator and the two fonts
-    BaseJoueurs,  // the player database made ready, with its first profile when new
+    BaseJoueurs,  // the player database made ready, with its first profile when new: once the
+                  // game table window is shown, before the panel's tiles are read
     FenetreJeu,   // the game table window built and shown on the player-selection panel
 };
 

@@ -26,6 +26,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 // The file is SQLCipher 3's default format (AES-256-CBC, 1024-byte pages, HMAC-SHA1 per page,
 // a random 16-byte salt at the start of the file, key = PBKDF2-HMAC-SHA1 of the passphrase
@@ -33,7 +34,7 @@
 // operation opens its own connection; so it runs once per process and file salt, and the
 // connections hand SQLCipher the derived key itself ("x'...'" raw-key form), which it uses as
 // is. Start-up derives it on a thread of its own while the application and its window are
-// built (DeriverCleEnAvance).
+// built and shown (DeriverCleEnAvance).
 
 namespace BaseJoueurs {
 
@@ -139,6 +140,18 @@ QByteArray SelNeuf() {
     return sel;
 }
 
+// The work put off until the first connection. The lock is held while it runs, so that another
+// thread's connection waits for it; the work's own connections take it again on its thread.
+struct Preparation {
+    std::recursive_mutex verrou;
+    std::function<void()> travail;
+};
+
+Preparation& LaPreparation() {
+    static Preparation p;
+    return p;
+}
+
 std::mutex gVerrouSonde;
 std::function<bool(EtapeCreation)> gSonde;
 
@@ -238,6 +251,21 @@ void AttendreCleEnAvance() {
     LEnAvance().Attendre();
 }
 
+void PreparerAvantPremiereConnexion(std::function<void()> travail) {
+    Preparation& p = LaPreparation();
+    const std::lock_guard<std::recursive_mutex> garde(p.verrou);
+    p.travail = std::move(travail);
+}
+
+void PreparerMaintenant() {
+    Preparation& p = LaPreparation();
+    const std::lock_guard<std::recursive_mutex> garde(p.verrou);
+    if (!p.travail)
+        return;
+    const std::function<void()> travail = std::exchange(p.travail, nullptr); // it runs once
+    travail();
+}
+
 bool CleInstallee() {
     return !Passe().isEmpty();
 }
@@ -257,6 +285,7 @@ bool EtapeFranchie(EtapeCreation etape) {
 }
 
 std::unique_ptr<Connexion> Connexion::Ouvrir(QString* raison) {
+    PreparerMaintenant();
     const QString chemin = Fichier();
     if (chemin.isEmpty()) {
         Dire(raison, QStringLiteral("the user has no application-data folder"));
@@ -289,6 +318,7 @@ std::unique_ptr<Connexion> Connexion::Ouvrir(QString* raison) {
 }
 
 std::unique_ptr<Connexion> Connexion::Creer(const QString& chemin, QString* raison) {
+    PreparerMaintenant();
     const QByteArray passe = Passe();
     if (passe.isEmpty()) {
         Dire(raison, QStringLiteral("no database key is set"));

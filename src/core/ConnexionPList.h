@@ -104,6 +104,14 @@ void DeriverCleEnAvance();
 // Waits for that derivation, if one was started (the connections do so themselves).
 void AttendreCleEnAvance();
 
+// Work that must be done before the database is first opened (start-up's making of the file),
+// put off until then so that the window is built and shown while the key is derived: the first
+// connection opened or created afterwards runs it first, on its own thread; a connection asked
+// for meanwhile on another thread waits until it is done. The work's own connections go ahead.
+void PreparerAvantPremiereConnexion(std::function<void()> travail);
+// Runs that work now when it is still waiting; nothing otherwise.
+void PreparerMaintenant();
+
 // PBKDF2-HMAC-SHA1 of the crypto library, the derivation the file's cipher uses; exposed for
 // its test and benchmark.
 QByteArray Pbkdf2Sha1(const QByteArray& passe, const QByteArray& sel, int iterations, int longueur);

@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 #include <unistd.h>
@@ -228,6 +229,42 @@ private slots:
         BaseJoueurs::DeriverCleEnAvance();
         BaseJoueurs::AttendreCleEnAvance();
         QCOMPARE(BaseJoueurs::NombreDerivations(), avant + 1);
+    }
+
+    // Start-up's making of the file, put off until the database is first opened: it runs
+    // before that first connection, once, with its own connections going ahead; a read asked
+    // for on another thread meanwhile waits for the file rather than finding none.
+    void theWorkPutOffUntilTheFirstConnectionComesBeforeEveryRead() {
+        int fois = 0;
+        std::atomic<bool> commencee{false};
+        BaseJoueurs::PreparerAvantPremiereConnexion([&] {
+            ++fois;
+            commencee = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50)); // the other read comes
+            SQLCreerPList("Ada", "Byron");
+        });
+        QVERIFY(!QFileInfo::exists(mDossier)); // nothing is done before a connection is asked for
+        std::optional<std::vector<LigneSessions>> luAilleurs;
+        std::thread autre([&] {
+            while (!commencee)
+                std::this_thread::yield();
+            luAilleurs = SQLLireSessions();
+        });
+        QCOMPARE(SQLLireEntierPList(0, "VA"), 50);
+        autre.join();
+        QVERIFY(luAilleurs.has_value());
+        QCOMPARE(luAilleurs->size(), std::size_t(1));
+        BaseJoueurs::PreparerMaintenant();
+        QVERIFY(Profil(1));
+        QCOMPARE(fois, 1);
+
+        // Run at once when nothing has opened the database yet.
+        cleanup();
+        init();
+        BaseJoueurs::PreparerAvantPremiereConnexion([] { SQLCreerPList("Eve", "Moss"); });
+        BaseJoueurs::PreparerMaintenant();
+        QVERIFY(QFileInfo::exists(mFichier));
+        QCOMPARE(SQLLireSessions()->at(0).PJ, QStringLiteral("Eve"));
     }
 
     void yesNoValuesReadTheSameInEveryStoredForm_data() {

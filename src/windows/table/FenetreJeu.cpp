@@ -147,14 +147,16 @@ void FenetreJeu::Event_Open() {
     InitialiserInterfaceSessions();
     mAnimations->SetPeriod(kPeriodeAnimationsOuverte);
     DefinirValeursOuverture(mEtat);
-    SQLCreerSessions();
     // Restoring the maximised window gives a design-size window in the middle of the screen.
     if (const QScreen* ecran = screen()) {
         QRect cadre(QPoint(), size());
         cadre.moveCenter(ecran->availableGeometry().center());
         move(cadre.topLeft());
     }
+    // Shown before the tiles are read: the window is mapped while the database's key is still
+    // being derived. It is first painted from the event loop, so that frame has the tiles.
     showMaximized();
+    SQLCreerSessions();
     activateWindow();
     setFocus();
 }

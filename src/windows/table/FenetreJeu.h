@@ -41,8 +41,8 @@ public:
     // Destroys the single window, if any (at exit, while the application object lives).
     static void Detruire();
 
-    // The window's open sequence: the panel's look, animation constants, comment marks, the
-    // player tiles; then the window is shown maximised.
+    // The window's open sequence: the panel's look, animation constants, comment marks; the
+    // window shown maximised, then the player tiles read before its first paint.
     void Event_Open();
 
     // --- JeuHote ---------------------------------------------------------------------------
