@@ -14,13 +14,18 @@
 
 namespace Demarrage {
 
+void Preparer() {
+    BaseJoueurs::DeriverCleEnAvance();
+}
+
 void Demarrer(QApplication& app, const std::function<void(Etape)>& apres) {
     const auto fait = [apres](Etape etape) {
         if (apres)
             apres(etape);
     };
     // The database key takes the longest of all: derived while everything else is built and
-    // the window shown, and waited for where the panel's tiles first read the database.
+    // the window shown, and waited for where the panel's tiles first read the database. Begun
+    // here unless Preparer began it before the application object.
     BaseJoueurs::DeriverCleEnAvance();
     Localisation::InstallerTraductions(app); // before the menu bar takes its texts
     if (const auto icone = iIcon256())       // every window's icon, the question boxes' included

@@ -17,6 +17,10 @@ enum class Etape {
     FenetreJeu,   // the game table window built and shown on the player-selection panel
 };
 
+// Before the application object is made: what start-up can begin without it, the database
+// key's derivation (it needs only the installation's folders).
+void Preparer();
+
 // Start-up up to the first window shown. `apres`, when given, is called after each step (the
 // program's icon is set along with the translations).
 void Demarrer(QApplication& app, const std::function<void(Etape)>& apres = {});

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    Demarrage::Preparer();
     QApplication app(argc, argv);
     MesureDemarrage::InstallerSiDemande(app);
     Demarrage::Demarrer(app);

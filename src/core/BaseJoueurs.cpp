@@ -3,8 +3,8 @@
 #include "core/ConnexionPList.h"
 #include "core/CreationPList.h"
 #include "core/RaisonEchec.h"
+#include "core/Ressources.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -238,10 +238,8 @@ QString NomApp(const QString& nomAffiche) {
 }
 
 QString NomApp() {
-    const QString exe = QCoreApplication::instance()
-                            ? QFileInfo(QCoreApplication::applicationFilePath()).fileName()
-                            : QStringLiteral("Valdrime");
-    return NomApp(exe);
+    const QString exe = Ressources::Executable();
+    return NomApp(exe.isEmpty() ? QStringLiteral("Valdrime") : QFileInfo(exe).fileName());
 }
 
 bool EstColonneReglage(const QString& colonne) {

@@ -9,13 +9,19 @@ namespace Ressources {
 QString Dossier() {
     QString dossier = qEnvironmentVariable("VALDRIME_RESOURCES");
     if (dossier.isEmpty()) {
-        // applicationDirPath needs the application object; without one there is no folder.
-        if (!QCoreApplication::instance())
+        const QString executable = Executable();
+        if (executable.isEmpty())
             return {};
-        dossier = QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources");
+        dossier = QFileInfo(executable).path() + QStringLiteral("/../Resources");
     }
     const QFileInfo info(QDir::cleanPath(dossier));
     return info.isDir() ? info.absoluteFilePath() : QString();
+}
+
+QString Executable() {
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationFilePath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
 }
 
 QString Fichier(const QString& nom) {

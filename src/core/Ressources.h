@@ -9,6 +9,10 @@ namespace Ressources {
 // The folder's path, or "" when there is no such folder.
 QString Dossier();
 
+// The executable's path, the application object's own; before that object exists (start-up
+// begins the database key's derivation earlier), the same path found as it finds it on Linux.
+QString Executable();
+
 // The path of a file of that folder, or "" when there is no folder.
 QString Fichier(const QString& nom);
 
