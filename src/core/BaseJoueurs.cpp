@@ -2,7 +2,6 @@
 
 #include "core/ConnexionPList.h"
 #include "core/CreationPList.h"
-#include "core/RaisonEchec.h"
 #include "core/UtilitesPList.h"
 
 #include <QDir>
