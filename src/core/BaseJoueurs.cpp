@@ -25,17 +25,24 @@ struct Colonne {
     const char* mots;
 };
 
-constexpr std::array<Colonne, 9> kColonnes{{
-    {BaseJoueurs::Reglage::CND, "CND", "card back"},
-    {BaseJoueurs::Reglage::CNF, "CNF", "face set"},
-    {BaseJoueurs::Reglage::CSV, "CSV", "choice of showing the sub cards"},
-    {BaseJoueurs::Reglage::ECJ, "ECJ", "choice of listing the played cards"},
-    {BaseJoueurs::Reglage::FEC, "FEC", "table colour"},
-    {BaseJoueurs::Reglage::SP, "SP", "main sound"},
-    {BaseJoueurs::Reglage::SA, "SA", "choice of bird sounds"},
-    {BaseJoueurs::Reglage::VES, "VES", "effects volume"},
-    {BaseJoueurs::Reglage::VA, "VA", "bird volume"},
-}};
+// The column is named by the setting itself, as in the statements of UtilitesPList.cpp.
+#define VALDRIME_COLONNE(c, mots)                                                                  \
+    Colonne {                                                                                      \
+        BaseJoueurs::Reglage::c, #c, mots                                                          \
+    }
+
+constexpr std::array<Colonne, 9> kColonnes{
+    VALDRIME_COLONNE(CND, "card back"),
+    VALDRIME_COLONNE(CNF, "face set"),
+    VALDRIME_COLONNE(CSV, "choice of showing the sub cards"),
+    VALDRIME_COLONNE(ECJ, "choice of listing the played cards"),
+    VALDRIME_COLONNE(FEC, "table colour"),
+    VALDRIME_COLONNE(SP, "main sound"),
+    VALDRIME_COLONNE(SA, "choice of bird sounds"),
+    VALDRIME_COLONNE(VES, "effects volume"),
+    VALDRIME_COLONNE(VA, "bird volume")};
+
+#undef VALDRIME_COLONNE
 
 const Colonne* TrouverColonne(BaseJoueurs::Reglage reglage) {
     for (const Colonne& c : kColonnes)
