@@ -138,7 +138,7 @@ void Banc::OrdiPremiereCarte() {
     }
     e.CAQ = 0;
     c.Animer(7, 7, 100, 100);
-    Jeu().JouerSon(e.SP, 5);
+    Jeu().JouerSon(e.SP, Effet::CarteJouee);
     if (e.CJJ >= 0) {
         Moteur::Enchainer(Moteur::Etape::OrdiSuit);
     } else {
