@@ -1,5 +1,8 @@
 #include "core/Utilites.h"
 
+#include "core/Ressources.h"
+
+#include <QFileInfo>
 #include <QFontDatabase>
 
 #include <algorithm>
@@ -7,6 +10,26 @@
 #include <string>
 
 namespace Utilites {
+
+QString NomApp(const QString& nomAffiche) {
+    const auto titre = [](const QString& s) {
+        QString r = s.toLower();
+        bool debut = true;
+        for (QChar& c : r) {
+            if (debut && c.isLetter())
+                c = c.toUpper();
+            debut = c.isSpace();
+        }
+        return r;
+    };
+    QString nom = titre(nomAffiche.toLower().remove(QStringLiteral("debug")));
+    return titre(nom.toLower().remove(QLatin1Char('.')));
+}
+
+QString NomApp() {
+    const QString exe = Ressources::Executable();
+    return NomApp(exe.isEmpty() ? QStringLiteral("Valdrime") : QFileInfo(exe).fileName());
+}
 
 int PlusPetitEntier(int a, int b) {
     return a < b ? a : b;

@@ -10,6 +10,7 @@
 #include "core/Localisation.h"
 #include "core/Ressources.h"
 #include "core/Sons.h"
+#include "core/UtilitesPList.h"
 #include "table/Joueur.h"
 #include "windows/commun/BarMenuJeu.h"
 #include "windows/table/Canevas.h"
@@ -166,8 +167,7 @@ private slots:
         qputenv("VALDRIME_DATA_DIR", donnees.filePath("Valdrime").toUtf8());
         SQLCreerPList(QStringLiteral("Ada"), QStringLiteral("Byron"));
         for (int noj : {3, 5})
-            QVERIFY(Utilites::SQLEnregistrerJoueur(noj, "Eve", "Moss", 1, 1, true, false,
-                                                   "&c99330000", true, true, 100, 50));
+            QVERIFY(Utilites::SQLEnregistrerJoueur(BaseJoueurs::NouveauProfil(noj, "Eve", "Moss")));
         const Lancement l = Lancer();
         QCOMPARE(l.tuiles, 3);
         QCOMPARE(l.erreurs, QByteArray());

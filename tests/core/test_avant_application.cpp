@@ -1,9 +1,9 @@
 // Start-up begins the database key's derivation before the application object exists: what it
 // finds then (the executable, the resource folder with the installation's key, the data
 // folder's name) is what is found once the object is made.
-#include "core/BaseJoueurs.h"
 #include "core/Installation.h"
 #include "core/Ressources.h"
+#include "core/Utilites.h"
 
 #include <QCoreApplication>
 #include <QTest>
