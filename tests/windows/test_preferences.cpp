@@ -457,7 +457,7 @@ void TestPreferences::volumes() {
     QCOMPARE(colonne == "VES" ? mJeu->Etat().VES : mJeu->Etat().VA, 37);
     for (int i = 1; i <= nombre; ++i) {
         const QString nom = QStringLiteral("%1%2").arg(groupe).arg(i, 2, 10, QLatin1Char('0'));
-        groupe == "S" ? Utilites::JouerSon(true, i) : Utilites::JouerAnimal(i);
+        groupe == "S" ? Utilites::JouerSon(true, static_cast<Effet>(i)) : Utilites::JouerAnimal(i);
         QCOMPARE(mSons->Filtrer(nom + " volume").value(0), nom + " volume 37");
         QCOMPARE(mSons->Filtrer(nom + " volume").size(), 1);
     }

@@ -154,7 +154,7 @@ void TestProfilTable::chargement() {
     QVERIFY(s.contains(QStringLiteral("M01 stop")));                    // the panel music ends
     QVERIFY(s.filter(QRegularExpression(" (joue|boucle)$")).isEmpty()); // and nothing starts
     // An effect and a bird sound at the profile's volumes when they are first played.
-    Utilites::JouerSon(true, 14);
+    Utilites::JouerSon(true, Effet::PartiePerdue);
     Utilites::JouerAnimal(1);
     QCOMPARE(mSons->Filtrer("S14 volume").last(), QStringLiteral("S14 volume %1").arg(stockes.VES));
     QCOMPARE(mSons->Filtrer("A01 volume").last(), QStringLiteral("A01 volume %1").arg(stockes.VA));
@@ -238,9 +238,9 @@ void TestProfilTable::retourAuPanneau() {
     QCOMPARE(mSons->Dernier(), QStringLiteral("M01 boucle"));
     QCOMPARE(Utilites::SQLLireEntierPList(1, "VES"), 30); // nothing is written back
     // Effects and music at full volume again; the birds keep theirs.
-    Utilites::JouerSon(true, 9);
+    Utilites::JouerSon(true, Effet::SonActiveOuSuppression);
     Utilites::JouerAnimal(4);
-    Utilites::JouerMusique(true, 3);
+    Utilites::JouerMusique(true, Musique::CommentJouer);
     QCOMPARE(mSons->Filtrer("S09 volume").last(), QStringLiteral("S09 volume 100"));
     QCOMPARE(mSons->Filtrer("A04 volume").last(), QStringLiteral("A04 volume 40"));
     QCOMPARE(mSons->Filtrer("M03 volume").last(), QStringLiteral("M03 volume 100"));

@@ -26,7 +26,7 @@ const FenetreAuxiliaire::Modele kModele = {
     .cadre = FenetreAuxiliaire::Cadre::Document,
     .taille = {600, 550},
     .teinte = -15,
-    .musique = 0,
+    .musique = std::nullopt,
     .stoperEffets = false,
 };
 
@@ -206,7 +206,7 @@ bool FenetreJoueurs::CacheCommeProfilCourant(int k) const {
 void FenetreJoueurs::CurseurSurProchainJoueur() {
     for (int k = 0; k < kRangees; ++k) {
         if (!PrenomNomValide(k)) {
-            Utilites::JouerSon(Jeu().Etat().SP, 10);
+            Utilites::JouerSon(Jeu().Etat().SP, Effet::ReglageOuSaisie);
             tfPrenom(k)->setFocus();
             return;
         }
@@ -233,7 +233,7 @@ void FenetreJoueurs::tfNom_TextChange(ChampNom& champ) {
 
 bool FenetreJoueurs::tfPrenom_KeyDown(ChampNom& champ, const QKeyEvent& touche) {
     if (EstRetour(touche)) {
-        Utilites::JouerSon(Jeu().Etat().SP, 10);
+        Utilites::JouerSon(Jeu().Etat().SP, Effet::ReglageOuSaisie);
         tfNom(champ.Index)->setFocus();
     }
     return false;
@@ -319,7 +319,7 @@ bool FenetreJoueurs::cValidationSupprimer_MouseDown(BoutonRangee& bouton, ulong 
     mDernierClic = {k, instant};
     switch (EtatRangee(k)) {
     case Etat::Enregistree:
-        Utilites::JouerSon(Jeu().Etat().SP, 9);
+        Utilites::JouerSon(Jeu().Etat().SP, Effet::SonActiveOuSuppression);
         if (mDelaisSuppression.GetMode() == Minuterie::Mode::Off)
             DemarrerDecompte(k);
         else

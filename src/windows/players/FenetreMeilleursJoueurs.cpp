@@ -18,7 +18,7 @@ const FenetreAuxiliaire::Modele kModele = {
     .cadre = FenetreAuxiliaire::Cadre::Boite,
     .taille = {800, 400},
     .teinte = -15,
-    .musique = 5,
+    .musique = Musique::MeilleursJoueurs,
     .stoperEffets = true,
 };
 

@@ -20,7 +20,7 @@ const FenetreAuxiliaire::Modele kModele = {
     .cadre = FenetreAuxiliaire::Cadre::Boite,
     .taille = {600, 500},
     .teinte = -15,
-    .musique = 4,
+    .musique = Musique::Statistiques,
     .stoperEffets = true,
 };
 

@@ -24,7 +24,7 @@ const FenetreAuxiliaire::Modele kModele = {
     .cadre = FenetreAuxiliaire::Cadre::Document,
     .taille = {700, 720},
     .teinte = 15,
-    .musique = 0,
+    .musique = std::nullopt,
     .stoperEffets = false,
 };
 
@@ -235,7 +235,7 @@ void FenetrePreferences::scDosCartes_Action(int segment) {
         return;
     }
     e.CND = segment + 1;
-    Utilites::JouerSon(e.SP, 10);
+    Utilites::JouerSon(e.SP, Effet::ReglageOuSaisie);
     mDosCarte->update();
 }
 
@@ -246,7 +246,7 @@ void FenetrePreferences::scFacadesCartes_Action(int segment) {
         return;
     }
     e.CNF = segment + 1;
-    Utilites::JouerSon(e.SP, 10);
+    Utilites::JouerSon(e.SP, Effet::ReglageOuSaisie);
     mFacadeCartes->update();
 }
 
@@ -257,7 +257,7 @@ void FenetrePreferences::cbAfficherSousCartes_Action() {
         return;
     }
     e.CSV = mAfficherSousCartes->isChecked();
-    Utilites::JouerSon(e.SP, 10);
+    Utilites::JouerSon(e.SP, Effet::ReglageOuSaisie);
     Table().RepeindreTable(); // the next paint lays the table out for the new choice
 }
 
@@ -268,7 +268,7 @@ void FenetrePreferences::cbEnumererCartesJouees_Action() {
         return;
     }
     e.ECJ = mEnumererCartesJouees->isChecked();
-    Utilites::JouerSon(e.SP, 10);
+    Utilites::JouerSon(e.SP, Effet::ReglageOuSaisie);
 }
 
 void FenetrePreferences::cbSonPrincipal_Action() {
@@ -287,7 +287,7 @@ void FenetrePreferences::cbSonPrincipal_Action() {
         Table().tAnimaux().SetMode(Minuterie::Mode::Off);
     else if (e.SA)
         Table().tAnimaux().SetMode(Minuterie::Mode::Multiple); // with the pause it holds
-    Utilites::JouerSon(e.SP, 10);
+    Utilites::JouerSon(e.SP, Effet::ReglageOuSaisie);
 }
 
 void FenetrePreferences::sVolumeEffetsSonores_ValueChanged() {
@@ -308,7 +308,7 @@ void FenetrePreferences::cbSonsOiseaux_Action() {
         return;
     }
     e.SA = mSonsOiseaux->isChecked();
-    Utilites::JouerSon(e.SP, 10);
+    Utilites::JouerSon(e.SP, Effet::ReglageOuSaisie);
     if (e.SA && e.SP) {
         Table().DemarrerBruitage();
         mVolumeAnimaux->setEnabled(true);
@@ -337,7 +337,7 @@ bool FenetrePreferences::cCouleurFond_MouseDown(int index) {
         pastille->DefinirLargeurBordure(0);
     mPastilles.at(index)->DefinirLargeurBordure(kBordureClic);
     EtatJeu& e = Table().Etat();
-    Utilites::JouerSon(e.SP, 10);
+    Utilites::JouerSon(e.SP, Effet::ReglageOuSaisie);
     e.FEC = couleur;
     Table().AppliquerCouleurTable(e.FEC);
     // The table and the round badge paint the colour themselves.

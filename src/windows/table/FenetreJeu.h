@@ -61,8 +61,8 @@ public:
     void DefinirTitre(const QString& titre) override;
     int ReponseMessage(const QString& message, const QString& explication, const QString& action,
                        const QString& annuler, const QString& alternative) override;
-    void JouerSon(bool sp, int n) override;
-    void JouerMusique(bool sp, int n) override;
+    void JouerSon(bool sp, Effet effet) override;
+    void JouerMusique(bool sp, Musique musique) override;
     void StoperMusique() override;
     void JouerAnimal(int n) override;
     void InitialiserInterfaceSessions() override;

@@ -32,7 +32,7 @@ void FenetreJeu::InitialiserInterfaceSessions() {
     ReglerVolumeEffetsSonores(100);
     mAnimaux->SetMode(Minuterie::Mode::Off);
     ReglerVolumeMusique(100);
-    JouerMusique(mEtat.SP, 1);
+    JouerMusique(mEtat.SP, Musique::Panneau);
     mBoutons->MontrerPreferencesNeutre();
     RepeindreTable();
 }
@@ -109,8 +109,8 @@ bool FenetreJeu::cSon_MouseDown() {
         mAnimaux->SetMode(Minuterie::Mode::Off);
     } else {
         mEtat.SP = true;
-        JouerSon(true, 9);
-        JouerMusique(mEtat.SP, 1);
+        JouerSon(true, Effet::SonActiveOuSuppression);
+        JouerMusique(mEtat.SP, Musique::Panneau);
         mBoutons->MontrerSon(true, true);
         // Repeating with the last pause; its first firing re-arms it as a single shot.
         if (mEtat.SA)
