@@ -136,8 +136,14 @@ SonFlux::SonFlux(const QString& chemin, const EnTeteWav& entete)
     : mChemin(chemin), mEnTete(entete) {}
 
 SonFlux::~SonFlux() {
-    if (mSortie)
+    // The sink's destructor turns the event loop: a state change still on its way finds this
+    // play over and leaves the sink alone.
+    ++mLecture;
+    if (mSortie) {
+        mSortie->disconnect();
         mSortie->stop();
+    }
+    mSortie.reset();
 }
 
 void SonFlux::Jouer(bool enBoucle) {
