@@ -18,6 +18,8 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+using BaseJoueurs::Reglage;
+
 namespace {
 
 const FenetreAuxiliaire::Modele kModele = {
@@ -210,8 +212,8 @@ void FenetrePreferences::MarquerCouleurTable(const QColor& fec) {
     }
 }
 
-bool FenetrePreferences::Enregistrer(const char* colonne, const QVariant& valeur) const {
-    return Utilites::SQLEnregistrerReglage(mNoj, QLatin1String(colonne), valeur);
+bool FenetrePreferences::Enregistrer(BaseJoueurs::Reglage reglage, const QVariant& valeur) const {
+    return BaseJoueurs::SQLEnregistrerReglage(mNoj, reglage, valeur);
 }
 
 // Black where it reads well on the window's background, else white: several of the table
@@ -252,7 +254,7 @@ void FenetrePreferences::scFacadesCartes_Action(int segment) {
 
 void FenetrePreferences::cbAfficherSousCartes_Action() {
     EtatJeu& e = Table().Etat();
-    if (!Enregistrer("CSV", mAfficherSousCartes->isChecked())) {
+    if (!Enregistrer(Reglage::CSV, mAfficherSousCartes->isChecked())) {
         mAfficherSousCartes->setChecked(e.CSV);
         return;
     }
@@ -263,7 +265,7 @@ void FenetrePreferences::cbAfficherSousCartes_Action() {
 
 void FenetrePreferences::cbEnumererCartesJouees_Action() {
     EtatJeu& e = Table().Etat();
-    if (!Enregistrer("ECJ", mEnumererCartesJouees->isChecked())) {
+    if (!Enregistrer(Reglage::ECJ, mEnumererCartesJouees->isChecked())) {
         mEnumererCartesJouees->setChecked(e.ECJ);
         return;
     }
@@ -273,7 +275,7 @@ void FenetrePreferences::cbEnumererCartesJouees_Action() {
 
 void FenetrePreferences::cbSonPrincipal_Action() {
     EtatJeu& e = Table().Etat();
-    if (!Enregistrer("SP", mSonPrincipal->isChecked())) {
+    if (!Enregistrer(Reglage::SP, mSonPrincipal->isChecked())) {
         mSonPrincipal->setChecked(e.SP);
         return;
     }
@@ -292,7 +294,7 @@ void FenetrePreferences::cbSonPrincipal_Action() {
 
 void FenetrePreferences::sVolumeEffetsSonores_ValueChanged() {
     EtatJeu& e = Table().Etat();
-    if (!Enregistrer("VES", mVolumeEffetsSonores->value())) {
+    if (!Enregistrer(Reglage::VES, mVolumeEffetsSonores->value())) {
         const QSignalBlocker silence(mVolumeEffetsSonores);
         mVolumeEffetsSonores->setValue(e.VES);
         return;
@@ -303,7 +305,7 @@ void FenetrePreferences::sVolumeEffetsSonores_ValueChanged() {
 
 void FenetrePreferences::cbSonsOiseaux_Action() {
     EtatJeu& e = Table().Etat();
-    if (!Enregistrer("SA", mSonsOiseaux->isChecked())) {
+    if (!Enregistrer(Reglage::SA, mSonsOiseaux->isChecked())) {
         mSonsOiseaux->setChecked(e.SA);
         return;
     }
@@ -320,7 +322,7 @@ void FenetrePreferences::cbSonsOiseaux_Action() {
 
 void FenetrePreferences::sVolumeAnimaux_ValueChanged() {
     EtatJeu& e = Table().Etat();
-    if (!Enregistrer("VA", mVolumeAnimaux->value())) {
+    if (!Enregistrer(Reglage::VA, mVolumeAnimaux->value())) {
         const QSignalBlocker silence(mVolumeAnimaux);
         mVolumeAnimaux->setValue(e.VA);
         return;
@@ -331,7 +333,7 @@ void FenetrePreferences::sVolumeAnimaux_ValueChanged() {
 
 bool FenetrePreferences::cCouleurFond_MouseDown(int index) {
     const QColor couleur = mPastilles.at(index)->Remplissage();
-    if (!Enregistrer("FEC", CouleurTexte::Ecrire(couleur)))
+    if (!Enregistrer(Reglage::FEC, CouleurTexte::Ecrire(couleur)))
         return true; // the swatches keep their marks
     for (PastilleCouleur* pastille : mPastilles)
         pastille->DefinirLargeurBordure(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BaseJoueurs.h"
 #include "core/EtatJeu.h"
 #include "core/Jeu.h"
 #include "core/Minuterie.h"
@@ -129,7 +130,7 @@ private:
     void AddMenuHandlers();
     void PlacerControles();
     void cJeu_MouseDown(int x, int y);
-    bool ModifierCartes(void (Carte::*modifier)(int), int n, const QString& colonne);
+    bool ModifierCartes(void (Carte::*modifier)(int), int n, BaseJoueurs::Reglage reglage);
 
     EtatJeu mEtat;
     std::unique_ptr<Minuterie> mAnimaux;
