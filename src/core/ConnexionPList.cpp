@@ -34,8 +34,8 @@
 // with 64,000 iterations). The derivation costs well over a hundred milliseconds, and every
 // operation opens its own connection; so it runs once per process and file salt, and the
 // connections hand SQLCipher the derived key itself ("x'...'" raw-key form), which it uses as
-// is. Start-up derives it on a thread of its own while the application and its window are
-// built and shown (DeriverCleEnAvance).
+// is. Start-up derives it on a thread of its own, begun before the application object, while
+// the application and its window are built and shown (DeriverCleEnAvance).
 
 namespace BaseJoueurs {
 
