@@ -46,8 +46,12 @@ Carte::Trace Carte::Calculer(const EtatJeu& e) const {
 }
 
 void Carte::Dessiner(QPainter& g) const {
+    Dessiner(g, Dessin::ZoneOuverte(g));
+}
+
+void Carte::Dessiner(QPainter& g, const QRect& zone) const {
     const Trace t = Calculer(Jeu().Etat());
-    if (t.image == Trace::Image::Aucune || t.rect.width() <= 0 || t.rect.height() <= 0)
+    if (t.image == Trace::Image::Aucune || !Dessin::Touche(zone, t.rect))
         return;
     const qreal dpr = g.device() ? g.device()->devicePixelRatioF() : 1.0;
     const ImagesCartes::Image* cache = ImageMiseAEchelle(t.image, t.pleine, dpr);

@@ -31,6 +31,8 @@ public:
     Carte(int dos, int facade, const QString& code, int colonne, int rangee, bool visible);
 
     void Dessiner(QPainter& g) const;
+    // The same, left out when the card does not reach into zone (Dessin::ZoneOuverte).
+    void Dessiner(QPainter& g, const QRect& zone) const;
     void ModifierDos(int n);
     void Animer(int colonne, int rangee, int retournement, int zoom);
     void FixerDeplacement();

@@ -128,7 +128,7 @@ void Peindre(QPainter& g, bool fondre) {
         return;
     }
     Positionner();
-    for (const QRect& r : QRegion(toile) - InterieurCadre(e))
+    for (const QRect& r : QRegion(toile & Dessin::ZoneOuverte(g)) - InterieurCadre(e))
         g.fillRect(r, e.FEC);
     PaintCadres(g);
     PaintCartes(g);
@@ -159,7 +159,16 @@ void PaintCadres(QPainter& g) {
     double rx = 0, ry = 0;
     if (!Cadre(e, cadre, rx, ry))
         return;
+    const QRect zone = cadre & Dessin::ZoneOuverte(g);
+    if (zone.isEmpty())
+        return;
     g.setOpacity(1.0);
+    // Away from the rounded corners the frame is its colour alone, which a fill gives far
+    // quicker than the smoothed outline.
+    if ((QRegion(zone) - InterieurCadre(e)).isEmpty()) {
+        g.fillRect(zone, CouleurCadre(e.FEC));
+        return;
+    }
     g.setPen(Qt::NoPen);
     g.setBrush(CouleurCadre(e.FEC));
     g.setRenderHint(QPainter::Antialiasing, true);
@@ -178,7 +187,9 @@ std::vector<std::pair<bool, int>> OrdreCartes(const EtatJeu& e) {
 
 void PaintCartes(QPainter& g) {
     g.setOpacity(1.0);
-    PourChaqueCarteDansLOrdre(Jeu().Etat(), [&](bool, int, const Carte& c) { c.Dessiner(g); });
+    const QRect zone = Dessin::ZoneOuverte(g);
+    PourChaqueCarteDansLOrdre(Jeu().Etat(),
+                              [&](bool, int, const Carte& c) { c.Dessiner(g, zone); });
 }
 
 void PaintJeton(QPainter& g) {
@@ -194,10 +205,14 @@ void PaintPointages(QPainter& g) {
         return;
     static RenduPointage renduOrdi, renduJoueur;
     g.setOpacity(1.0);
-    const RenduPointage& o = RendrePointage(renduOrdi, ordi, m, g.device());
-    g.drawImage(QPoint(e.PX[0], e.PY[3]) + o.decalage, o.image);
-    const RenduPointage& j = RendrePointage(renduJoueur, joueur, m, g.device());
-    g.drawImage(QPoint(e.PX[18], e.PY[11]) + j.decalage, j.image);
+    const QRect zone = Dessin::ZoneOuverte(g);
+    auto dessiner = [&](const RenduPointage& r, QPoint centre) {
+        const QPoint coin = centre + r.decalage;
+        if (Dessin::Touche(zone, QRectF(coin, r.image.deviceIndependentSize()).toAlignedRect()))
+            g.drawImage(coin, r.image);
+    };
+    dessiner(RendrePointage(renduOrdi, ordi, m, g.device()), QPoint(e.PX[0], e.PY[3]));
+    dessiner(RendrePointage(renduJoueur, joueur, m, g.device()), QPoint(e.PX[18], e.PY[11]));
 }
 
 void PaintMessages(QPainter& g, bool fondre) {
