@@ -40,6 +40,10 @@ void ImageLissee(QPainter& g, QPoint coin, const QImage& image) {
     g.setRenderHint(QPainter::SmoothPixmapTransform, lisse);
 }
 
+qreal Ratio(const QPainter& g) {
+    return g.device() ? g.device()->devicePixelRatioF() : 1.0;
+}
+
 QRect ZoneOuverte(const QPainter& g) {
     if (!g.hasClipping())
         return QRect(QPoint(-kSansBord, -kSansBord), QPoint(kSansBord, kSansBord));

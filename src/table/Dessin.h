@@ -40,6 +40,9 @@ int CoteTable();
 // is shrunk without losing its strokes where the canvas is not scaled as much.
 void ImageLissee(QPainter& g, QPoint coin, const QImage& image);
 
+// The device pixel ratio a painter draws at.
+qreal Ratio(const QPainter& g);
+
 // The part of the canvas that a painter can still change, in logical pixels: the bounds of its
 // clip, or everything when it has none. A partial repaint draws only what reaches into it.
 QRect ZoneOuverte(const QPainter& g);

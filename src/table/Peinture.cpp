@@ -105,20 +105,136 @@ bool Cadre(const EtatJeu& e, QRect& cadre, double& rx, double& ry) {
     return true;
 }
 
-// What the frame covers in its own colour whatever lies beneath: all but its rounded corners.
+// What a frame covers in its own colour whatever lies beneath: all but its rounded corners.
+QRegion InterieurCadre(const QRect& cadre, double rx, double ry) {
+    const int kx = static_cast<int>(std::ceil(rx)) + 1, ky = static_cast<int>(std::ceil(ry)) + 1;
+    return QRegion(cadre.adjusted(kx, 0, -kx, 0)) + QRegion(cadre.adjusted(0, ky, 0, -ky));
+}
+
 QRegion InterieurCadre(const EtatJeu& e) {
     QRect cadre;
     double rx = 0, ry = 0;
     if (!Cadre(e, cadre, rx, ry))
         return {};
-    const int kx = static_cast<int>(std::ceil(rx)) + 1, ky = static_cast<int>(std::ceil(ry)) + 1;
-    return QRegion(cadre.adjusted(kx, 0, -kx, 0)) + QRegion(cadre.adjusted(0, ky, 0, -ky));
+    return InterieurCadre(cadre, rx, ry);
+}
+
+// The cards that reach into a zone, in paint order, each with the part of it that the opaque
+// rows of the cards above leave visible; and all their opaque rows inside the zone, which
+// nothing beneath them needs to fill. Every pixel is then written once by the topmost opaque
+// picture over it, rather than once by each layer.
+struct Recouvrement {
+    std::vector<std::pair<const Carte*, Carte::Vue>> cartes;
+    std::vector<QRegion> visibles;
+    QRegion opaque;
+};
+
+Recouvrement Recouvrir(const EtatJeu& e, const QRect& zone, qreal dpr) {
+    Recouvrement r;
+    r.cartes.reserve(32);
+    PourChaqueCarteDansLOrdre(e, [&](bool, int, const Carte& c) {
+        Carte::Vue v = c.Preparer(e, dpr);
+        if (v.image && Dessin::Touche(zone, v.trace.rect))
+            r.cartes.emplace_back(&c, v);
+    });
+    r.visibles.resize(r.cartes.size());
+    for (std::size_t i = r.cartes.size(); i-- > 0;) {
+        const Carte::Vue& v = r.cartes[i].second;
+        r.visibles[i] = QRegion(zone & v.trace.rect) - r.opaque;
+        if (const QRect opaque = v.opaque & zone; !opaque.isEmpty())
+            r.opaque += opaque;
+    }
+    return r;
+}
+
+void PeindreCartes(QPainter& g, const Recouvrement& r) {
+    g.setOpacity(1.0);
+    for (std::size_t i = 0; i < r.cartes.size(); ++i)
+        r.cartes[i].first->Dessiner(g, r.cartes[i].second, r.visibles[i]);
+}
+
+void ContourCadre(QPainter& g, const QRect& cadre, double rx, double ry, const QColor& couleur) {
+    g.setPen(Qt::NoPen);
+    g.setBrush(couleur);
+    g.setRenderHint(QPainter::Antialiasing, true);
+    g.drawRoundedRect(cadre, rx, ry, Qt::AbsoluteSize);
+    g.setRenderHint(QPainter::Antialiasing, false);
+    g.setBrush(Qt::NoBrush);
+}
+
+// The turn frame's rounded corners as its smoothed outline draws them over the bare table, for
+// one frame size, table colour and ratio: rasterising the outline is slow even clipped to the
+// corners. Moved by whole pixels the outline covers the same pixels, so the corners are kept
+// apart from the frame's place. The boxes are the frame's but for its inside, from its corner.
+struct CoinsCadre {
+    QSize taille;
+    double rx = -1, ry = -1;
+    QRgb table = 0;
+    qreal dpr = 0;
+    std::vector<QRect> boites;
+    std::vector<QImage> images;
+};
+
+const CoinsCadre& RendreCoins(const QRect& cadre, double rx, double ry, const QColor& table,
+                              qreal dpr) {
+    static CoinsCadre coins;
+    if (coins.taille == cadre.size() && coins.rx == rx && coins.ry == ry &&
+        coins.table == table.rgba() && coins.dpr == dpr)
+        return coins;
+    const QRect origine(QPoint(), cadre.size());
+    CoinsCadre nouveaux{cadre.size(), rx, ry, table.rgba(), dpr, {}, {}};
+    const QRegion interieur = InterieurCadre(origine, rx, ry);
+    for (const QRect& boite : QRegion(origine) - interieur) {
+        QImage image(boite.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(table);
+        QPainter g(&image);
+        g.translate(-boite.topLeft());
+        ContourCadre(g, origine, rx, ry, CouleurCadre(table));
+        g.end();
+        nouveaux.boites.push_back(boite);
+        nouveaux.images.push_back(std::move(image));
+    }
+    coins = std::move(nouveaux);
+    return coins;
+}
+
+// The turn frame but where couvert lies: drawn over later by opaque pictures.
+void PeindreCadre(QPainter& g, const QRegion& couvert) {
+    const EtatJeu& e = Jeu().Etat();
+    QRect cadre;
+    double rx = 0, ry = 0;
+    if (!Cadre(e, cadre, rx, ry))
+        return;
+    const QRect zone = cadre & Dessin::ZoneOuverte(g);
+    if (zone.isEmpty())
+        return;
+    g.setOpacity(1.0);
+    const QColor couleur = CouleurCadre(e.FEC);
+    // At a fractional ratio the frame's edges may fall inside device pixels, which only its
+    // smoothed outline draws right over the table colour beneath.
+    const qreal dpr = Dessin::Ratio(g);
+    if (dpr != std::floor(dpr)) {
+        ContourCadre(g, cadre, rx, ry, couleur);
+        return;
+    }
+    // Away from the rounded corners the frame is its colour alone, which a fill gives far
+    // quicker than the smoothed outline; the corners are the outline's own pixels, kept.
+    const QRegion interieur = InterieurCadre(e);
+    for (const QRect& r : (QRegion(zone) & interieur) - couvert)
+        g.fillRect(r, couleur);
+    const CoinsCadre& coins = RendreCoins(cadre, rx, ry, e.FEC, dpr);
+    for (std::size_t i = 0; i < coins.boites.size(); ++i) {
+        const QRect boite = coins.boites[i].translated(cadre.topLeft());
+        if (boite.intersects(zone))
+            g.drawImage(boite.topLeft(), coins.images[i]);
+    }
 }
 
 void Peindre(QPainter& g, bool fondre) {
     EtatJeu& e = Jeu().Etat();
     // The canvas is opaque and never erased by the toolkit: the table colour comes first, but
-    // for where the turn frame lays its own.
+    // for where the turn frame and the cards lay their own.
     g.setOpacity(1.0);
     const QRect toile(0, 0, Jeu().LargeurTable(), Jeu().HauteurTable());
     if (!e.JEC) {
@@ -128,10 +244,16 @@ void Peindre(QPainter& g, bool fondre) {
         return;
     }
     Positionner();
-    for (const QRect& r : QRegion(toile & Dessin::ZoneOuverte(g)) - InterieurCadre(e))
+    const QRect zone = toile & Dessin::ZoneOuverte(g);
+    const qreal dpr = Dessin::Ratio(g);
+    const Recouvrement cartes = Recouvrir(e, zone, dpr);
+    // At a fractional ratio the frame's smoothed edges may fall inside device pixels, which
+    // must hold the table colour beneath them: the table is filled under the frame too.
+    const QRegion inutile = dpr == std::floor(dpr) ? InterieurCadre(e) : QRegion();
+    for (const QRect& r : QRegion(zone) - inutile - cartes.opaque)
         g.fillRect(r, e.FEC);
-    PaintCadres(g);
-    PaintCartes(g);
+    PeindreCadre(g, cartes.opaque);
+    PeindreCartes(g, cartes);
     PaintJeton(g);
     PaintPointages(g);
     PaintMessages(g, fondre);
@@ -154,27 +276,7 @@ void cJeu_Paint(QPainter& g, const QRegion& zone) {
 }
 
 void PaintCadres(QPainter& g) {
-    const EtatJeu& e = Jeu().Etat();
-    QRect cadre;
-    double rx = 0, ry = 0;
-    if (!Cadre(e, cadre, rx, ry))
-        return;
-    const QRect zone = cadre & Dessin::ZoneOuverte(g);
-    if (zone.isEmpty())
-        return;
-    g.setOpacity(1.0);
-    // Away from the rounded corners the frame is its colour alone, which a fill gives far
-    // quicker than the smoothed outline.
-    if ((QRegion(zone) - InterieurCadre(e)).isEmpty()) {
-        g.fillRect(zone, CouleurCadre(e.FEC));
-        return;
-    }
-    g.setPen(Qt::NoPen);
-    g.setBrush(CouleurCadre(e.FEC));
-    g.setRenderHint(QPainter::Antialiasing, true);
-    g.drawRoundedRect(cadre, rx, ry, Qt::AbsoluteSize);
-    g.setRenderHint(QPainter::Antialiasing, false);
-    g.setBrush(Qt::NoBrush);
+    PeindreCadre(g, {});
 }
 
 std::vector<std::pair<bool, int>> OrdreCartes(const EtatJeu& e) {
@@ -186,10 +288,7 @@ std::vector<std::pair<bool, int>> OrdreCartes(const EtatJeu& e) {
 }
 
 void PaintCartes(QPainter& g) {
-    g.setOpacity(1.0);
-    const QRect zone = Dessin::ZoneOuverte(g);
-    PourChaqueCarteDansLOrdre(Jeu().Etat(),
-                              [&](bool, int, const Carte& c) { c.Dessiner(g, zone); });
+    PeindreCartes(g, Recouvrir(Jeu().Etat(), Dessin::ZoneOuverte(g), Dessin::Ratio(g)));
 }
 
 void PaintJeton(QPainter& g) {
