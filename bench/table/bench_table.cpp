@@ -312,6 +312,9 @@ int main(int argc, char** argv) {
                    {"3840x2160   ", 3840, 2160, 1.0},
                    {"1920x1080@2x", 1920, 1080, 2.0}};
     for (const auto& t : tailles) {
+        // The chip as a screen of that scale has it: its twin at twice the size above 1.
+        Ressources::ImposerEchelleEcrans(t.dpr);
+        e.Donneur = std::make_shared<Jeton>(iDealer(), 17, 1, true);
         const Medianes m = MesurerTaille(table, t.largeur, t.hauteur, t.dpr);
         std::printf("%s whole paint, seven texts shown %.3f ms = %.2f x [%.2f-%.2f] filling the "
                     "canvas once (%.3f ms; target <= 3)\n",
@@ -325,6 +328,8 @@ int main(int argc, char** argv) {
                     "[%.3f-%.3f] the same\n",
                     t.nom, m.tick, m.ratioTick, m.etendueTick.first, m.etendueTick.second);
     }
+    Ressources::ImposerEchelleEcrans(0);
+    e.Donneur = std::make_shared<Jeton>(iDealer(), 17, 1, true);
     table.Redimensionner(1920, 1080);
     const struct {
         const char* nom;

@@ -120,13 +120,12 @@ QRegion InterieurCadre(const EtatJeu& e) {
 }
 
 // The cards that reach into a zone, in paint order, each with the part of it that the opaque
-// rows of the cards above leave visible; and all their opaque rows inside the zone, which
-// nothing beneath them needs to fill. Every pixel is then written once by the topmost opaque
-// picture over it, rather than once by each layer.
+// rows of the cards above leave visible: a pixel under a pile is copied once, from its top
+// card. (Leaving out the table colour beneath the cards as well cuts its fill into so many
+// pieces that the paint takes longer.)
 struct Recouvrement {
     std::vector<std::pair<const Carte*, Carte::Vue>> cartes;
     std::vector<QRegion> visibles;
-    QRegion opaque;
 };
 
 Recouvrement Recouvrir(const EtatJeu& e, const QRect& zone, qreal dpr) {
@@ -138,19 +137,14 @@ Recouvrement Recouvrir(const EtatJeu& e, const QRect& zone, qreal dpr) {
             r.cartes.emplace_back(&c, v);
     });
     r.visibles.resize(r.cartes.size());
+    QRegion dessus; // the opaque rows of the cards above
     for (std::size_t i = r.cartes.size(); i-- > 0;) {
         const Carte::Vue& v = r.cartes[i].second;
-        r.visibles[i] = QRegion(zone & v.trace.rect) - r.opaque;
+        r.visibles[i] = QRegion(zone & v.trace.rect) - dessus;
         if (const QRect opaque = v.opaque & zone; !opaque.isEmpty())
-            r.opaque += opaque;
+            dessus += opaque;
     }
     return r;
-}
-
-void PeindreCartes(QPainter& g, const Recouvrement& r) {
-    g.setOpacity(1.0);
-    for (std::size_t i = 0; i < r.cartes.size(); ++i)
-        r.cartes[i].first->Dessiner(g, r.cartes[i].second, r.visibles[i]);
 }
 
 void ContourCadre(QPainter& g, const QRect& cadre, double rx, double ry, const QColor& couleur) {
@@ -199,42 +193,10 @@ const CoinsCadre& RendreCoins(const QRect& cadre, double rx, double ry, const QC
     return coins;
 }
 
-// The turn frame but where couvert lies: drawn over later by opaque pictures.
-void PeindreCadre(QPainter& g, const QRegion& couvert) {
-    const EtatJeu& e = Jeu().Etat();
-    QRect cadre;
-    double rx = 0, ry = 0;
-    if (!Cadre(e, cadre, rx, ry))
-        return;
-    const QRect zone = cadre & Dessin::ZoneOuverte(g);
-    if (zone.isEmpty())
-        return;
-    g.setOpacity(1.0);
-    const QColor couleur = CouleurCadre(e.FEC);
-    // At a fractional ratio the frame's edges may fall inside device pixels, which only its
-    // smoothed outline draws right over the table colour beneath.
-    const qreal dpr = Dessin::Ratio(g);
-    if (dpr != std::floor(dpr)) {
-        ContourCadre(g, cadre, rx, ry, couleur);
-        return;
-    }
-    // Away from the rounded corners the frame is its colour alone, which a fill gives far
-    // quicker than the smoothed outline; the corners are the outline's own pixels, kept.
-    const QRegion interieur = InterieurCadre(e);
-    for (const QRect& r : (QRegion(zone) & interieur) - couvert)
-        g.fillRect(r, couleur);
-    const CoinsCadre& coins = RendreCoins(cadre, rx, ry, e.FEC, dpr);
-    for (std::size_t i = 0; i < coins.boites.size(); ++i) {
-        const QRect boite = coins.boites[i].translated(cadre.topLeft());
-        if (boite.intersects(zone))
-            g.drawImage(boite.topLeft(), coins.images[i]);
-    }
-}
-
 void Peindre(QPainter& g, bool fondre) {
     EtatJeu& e = Jeu().Etat();
     // The canvas is opaque and never erased by the toolkit: the table colour comes first, but
-    // for where the turn frame and the cards lay their own.
+    // for where the turn frame lays its own.
     g.setOpacity(1.0);
     const QRect toile(0, 0, Jeu().LargeurTable(), Jeu().HauteurTable());
     if (!e.JEC) {
@@ -246,14 +208,13 @@ void Peindre(QPainter& g, bool fondre) {
     Positionner();
     const QRect zone = toile & Dessin::ZoneOuverte(g);
     const qreal dpr = Dessin::Ratio(g);
-    const Recouvrement cartes = Recouvrir(e, zone, dpr);
     // At a fractional ratio the frame's smoothed edges may fall inside device pixels, which
     // must hold the table colour beneath them: the table is filled under the frame too.
-    const QRegion inutile = dpr == std::floor(dpr) ? InterieurCadre(e) : QRegion();
-    for (const QRect& r : QRegion(zone) - inutile - cartes.opaque)
+    const QRegion sousLeCadre = dpr == std::floor(dpr) ? InterieurCadre(e) : QRegion();
+    for (const QRect& r : QRegion(zone) - sousLeCadre)
         g.fillRect(r, e.FEC);
-    PeindreCadre(g, cartes.opaque);
-    PeindreCartes(g, cartes);
+    PaintCadres(g);
+    PaintCartes(g);
     PaintJeton(g);
     PaintPointages(g);
     PaintMessages(g, fondre);
@@ -276,7 +237,34 @@ void cJeu_Paint(QPainter& g, const QRegion& zone) {
 }
 
 void PaintCadres(QPainter& g) {
-    PeindreCadre(g, {});
+    const EtatJeu& e = Jeu().Etat();
+    QRect cadre;
+    double rx = 0, ry = 0;
+    if (!Cadre(e, cadre, rx, ry))
+        return;
+    const QRect zone = cadre & Dessin::ZoneOuverte(g);
+    if (zone.isEmpty())
+        return;
+    g.setOpacity(1.0);
+    const QColor couleur = CouleurCadre(e.FEC);
+    // At a fractional ratio the frame's edges may fall inside device pixels, which only its
+    // smoothed outline draws right over the table colour beneath.
+    const qreal dpr = Dessin::Ratio(g);
+    if (dpr != std::floor(dpr)) {
+        ContourCadre(g, cadre, rx, ry, couleur);
+        return;
+    }
+    // Away from the rounded corners the frame is its colour alone, which a fill gives far
+    // quicker than the smoothed outline; the corners are the outline's own pixels, kept.
+    const QRegion interieur = InterieurCadre(e);
+    for (const QRect& r : QRegion(zone) & interieur)
+        g.fillRect(r, couleur);
+    const CoinsCadre& coins = RendreCoins(cadre, rx, ry, e.FEC, dpr);
+    for (std::size_t i = 0; i < coins.boites.size(); ++i) {
+        const QRect boite = coins.boites[i].translated(cadre.topLeft());
+        if (boite.intersects(zone))
+            g.drawImage(boite.topLeft(), coins.images[i]);
+    }
 }
 
 std::vector<std::pair<bool, int>> OrdreCartes(const EtatJeu& e) {
@@ -288,7 +276,10 @@ std::vector<std::pair<bool, int>> OrdreCartes(const EtatJeu& e) {
 }
 
 void PaintCartes(QPainter& g) {
-    PeindreCartes(g, Recouvrir(Jeu().Etat(), Dessin::ZoneOuverte(g), Dessin::Ratio(g)));
+    g.setOpacity(1.0);
+    const Recouvrement r = Recouvrir(Jeu().Etat(), Dessin::ZoneOuverte(g), Dessin::Ratio(g));
+    for (std::size_t i = 0; i < r.cartes.size(); ++i)
+        r.cartes[i].first->Dessiner(g, r.cartes[i].second, r.visibles[i]);
 }
 
 void PaintJeton(QPainter& g) {

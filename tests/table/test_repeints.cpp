@@ -3,9 +3,9 @@
 // and again whatever a paint missed), and compare it pixel for pixel with a whole paint of the
 // same state: after every tick of scripted animations, and at the end of every animation of
 // whole games. A card itself is drawn in bands, copied where it is opaque: the same pixels as
-// blending it whole. A paint writes a pixel under an opaque card only once, and fills the turn
-// frame inside its rounded corners: the same pixels as drawing every layer whole, and as the
-// frame's smoothed outline.
+// blending it whole. A paint copies a pixel under a pile of cards only once, from its top card,
+// and fills the turn frame inside its rounded corners: the same pixels as drawing every layer
+// whole, and as the frame's smoothed outline.
 
 #include "FeuillesSynthetiques.h"
 #include "core/App.h"
@@ -402,9 +402,9 @@ void TestRepeints::aPaintIsEveryLayerDrawnWhole_data() {
 }
 
 // Cards halfway through moves across others, a flip squashing one and the frame under the piles:
-// the paint, which fills nothing under an opaque card and draws of each card only what the
-// opaque cards above it leave, against the table colour, the frame and each card drawn whole in
-// paint order, then the chip, the scores and the texts.
+// the paint, which draws of each card only what the opaque cards above it leave, against the
+// table colour, the frame and each card drawn whole in paint order, then the chip, the scores
+// and the texts.
 void TestRepeints::aPaintIsEveryLayerDrawnWhole() {
     QFETCH(qreal, dpr);
     QFETCH(int, CAQ);
