@@ -195,8 +195,7 @@ const CoinsCadre& RendreCoins(const QRect& cadre, double rx, double ry, const QC
 
 void Peindre(QPainter& g, bool fondre) {
     EtatJeu& e = Jeu().Etat();
-    // The canvas is opaque and never erased by the toolkit: the table colour comes first, but
-    // for where the turn frame lays its own.
+    // The canvas is opaque and never erased by the toolkit: the table colour comes first.
     g.setOpacity(1.0);
     const QRect toile(0, 0, Jeu().LargeurTable(), Jeu().HauteurTable());
     if (!e.JEC) {
@@ -206,13 +205,10 @@ void Peindre(QPainter& g, bool fondre) {
         return;
     }
     Positionner();
-    const QRect zone = toile & Dessin::ZoneOuverte(g);
-    const qreal dpr = Dessin::Ratio(g);
-    // At a fractional ratio the frame's smoothed edges may fall inside device pixels, which
-    // must hold the table colour beneath them: the table is filled under the frame too.
-    const QRegion sousLeCadre = dpr == std::floor(dpr) ? InterieurCadre(e) : QRegion();
-    for (const QRect& r : QRegion(zone) - sousLeCadre)
-        g.fillRect(r, e.FEC);
+    // Under the turn frame too: whole rows are filled far quicker than the rows' pieces round
+    // it, and at a fractional ratio its smoothed edges, which fall inside device pixels, need
+    // the table colour beneath them.
+    g.fillRect(toile & Dessin::ZoneOuverte(g), e.FEC);
     PaintCadres(g);
     PaintCartes(g);
     PaintJeton(g);
