@@ -8,6 +8,7 @@
 #include "Mediane.h"
 #include "core/BaseJoueurs.h"
 #include "core/ConnexionPList.h"
+#include "core/UtilitesPList.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +23,8 @@
 #include <cstdlib>
 #include <functional>
 #include <vector>
+
+using BaseJoueurs::Reglage;
 
 namespace {
 
@@ -39,11 +42,11 @@ double Mesurer(int fois, const std::function<void()>& geste) {
 // What loading a profile reads when a game starts, in its order.
 void NeufLectures() {
     using namespace Utilites;
-    volatile int somme = SQLLireEntierPList(0, "CND") + SQLLireEntierPList(0, "CNF");
-    somme = somme + SQLLireBooleenPList(0, "CSV") + SQLLireBooleenPList(0, "ECJ");
-    somme = somme + SQLLireBooleenPList(0, "SP") + SQLLireEntierPList(0, "VES");
-    somme = somme + SQLLireBooleenPList(0, "SA") + SQLLireEntierPList(0, "VA");
-    somme = somme + int(SQLLireChainePList(0, "FEC").size());
+    volatile int somme = SQLLireEntierPList(0, Reglage::CND) + SQLLireEntierPList(0, Reglage::CNF);
+    somme = somme + SQLLireBooleenPList(0, Reglage::CSV) + SQLLireBooleenPList(0, Reglage::ECJ);
+    somme = somme + SQLLireBooleenPList(0, Reglage::SP) + SQLLireEntierPList(0, Reglage::VES);
+    somme = somme + SQLLireBooleenPList(0, Reglage::SA) + SQLLireEntierPList(0, Reglage::VA);
+    somme = somme + int(SQLLireChainePList(0, Reglage::FEC).size());
     (void)somme;
 }
 
@@ -145,15 +148,17 @@ int main(int argc, char** argv) {
     t.start();
     SQLCreerPList("Ada", "Byron");
     const double creation = double(t.nsecsElapsed()) / 1e6;
-    if (Utilites::SQLLireEntierPList(0, "VES") != 100) {
+    if (Utilites::SQLLireEntierPList(0, Reglage::VES) != 100) {
         std::fputs("the database could not be created\n", stderr);
         return 1;
     }
 
-    const double lecture = Mesurer(500, [] { (void)Utilites::SQLLireEntierPList(0, "VES"); });
+    const double lecture =
+        Mesurer(500, [] { (void)Utilites::SQLLireEntierPList(0, Reglage::VES); });
     const double neuf = Mesurer(100, NeufLectures);
-    const double ecriture = Mesurer(100, [] { Utilites::SQLEnregistrerPList(0, "VES", 75); });
-    const double tuiles = Mesurer(200, [] { (void)Utilites::SQLLireSessions(); });
+    const double ecriture =
+        Mesurer(100, [] { Utilites::SQLEnregistrerPList(0, Reglage::VES, 75); });
+    const double tuiles = Mesurer(200, [] { (void)BaseJoueurs::SQLLireSessions(); });
 
     std::printf("first start (creation, with the one key derivation): %8.2f ms\n", creation);
     std::printf("median keyed read of one setting:                     %8.3f ms  (target <= 2)\n",

@@ -7,6 +7,7 @@
 #include "BaseJetable.h"
 #include "Mediane.h"
 #include "core/BaseJoueurs.h"
+#include "core/UtilitesPList.h"
 #include "engine/Moteur.h"
 #include "windows/table/FenetreJeu.h"
 
@@ -40,10 +41,13 @@ double MesurerRedimensionnement(FenetreJeu& j, int n) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     BaseJetable base;
-    for (int k = 1; k < 9; ++k)
-        Utilites::SQLEnregistrerJoueur(k, QStringLiteral("P%1").arg(k),
-                                       QStringLiteral("N%1").arg(k), 1, 1, true, false,
-                                       QStringLiteral("&c99330000"), false, false, 100, 50);
+    for (int k = 1; k < 9; ++k) {
+        auto profil = BaseJoueurs::NouveauProfil(k, QStringLiteral("P%1").arg(k),
+                                                 QStringLiteral("N%1").arg(k));
+        profil.SP = false;
+        profil.SA = false;
+        Utilites::SQLEnregistrerJoueur(profil);
+    }
     FenetreJeu j;
     j.Event_Open();
     j.showNormal();

@@ -12,6 +12,7 @@
 #include "BaseJetable.h"
 #include "Mediane.h"
 #include "core/BaseJoueurs.h"
+#include "core/UtilitesPList.h"
 #include "engine/Moteur.h"
 #include "windows/settings/ControleSegmente.h"
 #include "windows/settings/FenetrePreferences.h"
@@ -27,6 +28,8 @@
 #include <chrono>
 #include <cstdio>
 #include <vector>
+
+using BaseJoueurs::Reglage;
 
 namespace {
 
@@ -79,7 +82,7 @@ Clics Mesurer(FenetreJeu& j, FenetrePreferences& p, int n) {
         table->repaint();
         c.seule.push_back(Ms(seul, peinte));
         const auto ecrite = Horloge::now();
-        Utilites::SQLEnregistrerPList(j.Etat().IDJ, QStringLiteral("CND"), i % 8 + 1);
+        Utilites::SQLEnregistrerPList(j.Etat().IDJ, Reglage::CND, i % 8 + 1);
         c.ecriture.push_back(Ms(ecrite, Horloge::now()));
     }
     table->Paint = peindre;

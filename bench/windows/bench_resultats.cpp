@@ -14,6 +14,7 @@
 #include "core/BaseJoueurs.h"
 #include "core/ConnexionPList.h"
 #include "core/Utilites.h"
+#include "core/UtilitesPList.h"
 #include "headless/SonsMuets.h"
 #include "windows/commun/UtilitesFenetres.h"
 #include "windows/players/FenetreMeilleursJoueurs.h"
@@ -30,6 +31,8 @@
 #include <chrono>
 #include <cstdio>
 #include <vector>
+
+using BaseJoueurs::Reglage;
 
 namespace {
 
@@ -55,10 +58,13 @@ public:
 bool PreparerBase(const QString& dossier, int parties) {
     qputenv("VALDRIME_DATA_DIR", dossier.toUtf8());
     SQLCreerPList(QStringLiteral("Ana"), QStringLiteral("Bel"));
-    for (int k = 1; k < kProfils; ++k)
-        Utilites::SQLEnregistrerJoueur(k, QStringLiteral("Prenom%1").arg(k),
-                                       QStringLiteral("Nom%1").arg(k), 1, 1, true, false,
-                                       QStringLiteral("&c99330000"), false, false, 100, 50);
+    for (int k = 1; k < kProfils; ++k) {
+        auto profil = BaseJoueurs::NouveauProfil(k, QStringLiteral("Prenom%1").arg(k),
+                                                 QStringLiteral("Nom%1").arg(k));
+        profil.SP = false;
+        profil.SA = false;
+        Utilites::SQLEnregistrerJoueur(profil);
+    }
     auto c = BaseJoueurs::Connexion::Ouvrir();
     if (!c || !c->Executer("BEGIN"))
         return false;
@@ -163,7 +169,7 @@ Choix ChangerDeChoix(FenetreJeu& j) {
         c.choix.push_back(
             JusquAuDessin(f.lMoyenneDesPointagesD(), [&] { menu->setCurrentIndex(ligne); }));
         const auto debut = Horloge::now();
-        (void)Utilites::SQLLireEntierPList(0, QStringLiteral("VES"));
+        (void)Utilites::SQLLireEntierPList(0, Reglage::VES);
         c.lectures.push_back(Depuis(debut));
     }
     f.close();

@@ -1,8 +1,8 @@
 #include "core/ConnexionPList.h"
 #include "core/RaisonEchec.h"
 
-#include "core/BaseJoueurs.h"
 #include "core/Installation.h"
+#include "core/Utilites.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +20,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <future>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <string>
@@ -419,6 +420,27 @@ double Requete::Reel(int colonne) const {
 QString Requete::Texte(int colonne) const {
     const auto* texte = reinterpret_cast<const char*>(sqlite3_column_text(mStmt, colonne));
     return texte ? QString::fromUtf8(texte, sqlite3_column_bytes(mStmt, colonne)) : QString();
+}
+
+int Requete::EntierBorne(int colonne) const {
+    return static_cast<int>(std::clamp<qint64>(Entier(colonne), std::numeric_limits<int>::min(),
+                                               std::numeric_limits<int>::max()));
+}
+
+bool Requete::Booleen(int colonne) const {
+    switch (Type(colonne)) {
+    case SQLITE_INTEGER:
+        return Entier(colonne) != 0;
+    case SQLITE_FLOAT:
+        return Reel(colonne) != 0.0;
+    case SQLITE_TEXT: {
+        const QString t = Texte(colonne).trimmed();
+        return t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+               t == QLatin1String("1");
+    }
+    default:
+        return false;
+    }
 }
 
 } // namespace BaseJoueurs

@@ -88,6 +88,11 @@ public:
     qint64 Entier(int colonne) const;
     double Reel(int colonne) const;
     QString Texte(int colonne) const;
+    // The integer, kept within int's range.
+    int EntierBorne(int colonne) const;
+    // A yes/no value: 'True'/'False' in any case, '1'/'0' or a number other than 0; anything
+    // else (NULL, another text) is false.
+    bool Booleen(int colonne) const;
 
 private:
     sqlite3_stmt* mStmt = nullptr;

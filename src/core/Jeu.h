@@ -2,6 +2,7 @@
 
 #include "core/EtatJeu.h"
 #include "core/Minuterie.h"
+#include "core/NumerosSons.h"
 
 #include <QString>
 
@@ -43,9 +44,9 @@ public:
                                const QString& action, const QString& annuler,
                                const QString& alternative) = 0;
 
-    // Sound: effect n (1..14) and music n (1..5), each only when sp is on; a bird sound 1..10.
-    virtual void JouerSon(bool sp, int n) = 0;
-    virtual void JouerMusique(bool sp, int n) = 0;
+    // Sound: an effect and a music, each only when sp is on; a bird sound 1..10.
+    virtual void JouerSon(bool sp, Effet effet) = 0;
+    virtual void JouerMusique(bool sp, Musique musique) = 0;
     virtual void StoperMusique() = 0;
     virtual void JouerAnimal(int n) = 0;
 

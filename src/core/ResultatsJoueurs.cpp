@@ -3,7 +3,6 @@
 #include "core/ConnexionPList.h"
 
 #include <algorithm>
-#include <limits>
 
 using BaseJoueurs::Connexion;
 using BaseJoueurs::Requete;
@@ -31,14 +30,9 @@ constexpr const char* kClassement =
     "FROM Statistiques ORDER BY score DESC, rowid LIMIT ?1) AS t "
     "ORDER BY t.score DESC, t.ordre";
 
-int Borne(qint64 v) {
-    return static_cast<int>(
-        std::clamp<qint64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 } // namespace
 
-namespace Utilites {
+namespace ResultatsJoueurs {
 
 std::optional<BilanParties> SQLLireBilan(int noj) {
     auto connexion = Connexion::Ouvrir();
@@ -53,8 +47,8 @@ std::optional<BilanParties> SQLLireBilan(int noj) {
     b.victoires = r.Entier(1);
     b.somme = r.Entier(2);
     b.sommeVictoires = r.Entier(3);
-    b.meilleur = std::max(0, Borne(r.Entier(4)));
-    b.pire = Borne(r.Entier(5));
+    b.meilleur = std::max(0, r.EntierBorne(4));
+    b.pire = r.EntierBorne(5);
     if (!r.Terminer())
         return std::nullopt;
     return b;
@@ -69,10 +63,10 @@ std::optional<std::vector<ResultatClasse>> SQLLireMeilleursResultats(int nombre)
     std::vector<ResultatClasse> resultats;
     while (r.Ligne())
         resultats.push_back(
-            {Borne(r.Entier(0)), Borne(r.Entier(1)), r.Texte(2), r.Texte(3), r.Texte(4)});
+            {r.EntierBorne(0), r.EntierBorne(1), r.Texte(2), r.Texte(3), r.Texte(4)});
     if (!r.Terminer())
         return std::nullopt;
     return resultats;
 }
 
-} // namespace Utilites
+} // namespace ResultatsJoueurs

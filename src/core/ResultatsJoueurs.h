@@ -8,7 +8,7 @@
 // What the statistics and top-players windows read of the recorded games (table Statistiques),
 // each on a connection of its own. A field that does not read as a number counts as 0, as it
 // would read one row at a time.
-namespace Utilites {
+namespace ResultatsJoueurs {
 
 // The figures of a selection of recorded games; all 0 for an empty selection.
 struct BilanParties {
@@ -37,4 +37,4 @@ struct ResultatClasse {
 // when fewer games are recorded; std::nullopt when the database could not be read.
 std::optional<std::vector<ResultatClasse>> SQLLireMeilleursResultats(int nombre);
 
-} // namespace Utilites
+} // namespace ResultatsJoueurs

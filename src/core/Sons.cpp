@@ -10,12 +10,38 @@
 
 #include <array>
 
+// The 29 sounds, each named once, in the table's order: the birds, the music, the effects. The
+// name is the accessor's and, with ".wav", its file's.
+// clang-format off
+#define VALDRIME_SONS(X)                                                                           \
+    X(A01) X(A02) X(A03) X(A04) X(A05) X(A06) X(A07) X(A08) X(A09) X(A10)                         \
+    X(M01) X(M02) X(M03) X(M04) X(M05)                                                             \
+    X(S01) X(S02) X(S03) X(S04) X(S05) X(S06) X(S07) X(S08) X(S09) X(S10) X(S11) X(S12) X(S13)    \
+    X(S14)
+// clang-format on
+
 namespace {
 
+// Each sound's place in the table: kA01 is 0, kS14 is 28.
+#define VALDRIME_INDICE(nom) k##nom,
+enum Indice : int { VALDRIME_SONS(VALDRIME_INDICE) kTotal };
+#undef VALDRIME_INDICE
+
 // The three groups, each by its first index in the table and its size.
-constexpr int kNombreAnimaux = 10, kNombreMusiques = 5, kNombreEffets = 14;
-constexpr int kAnimaux = 0, kMusiques = kAnimaux + kNombreAnimaux,
-              kEffets = kMusiques + kNombreMusiques, kTotal = kEffets + kNombreEffets;
+constexpr int kAnimaux = kA01, kMusiques = kM01, kEffets = kS01;
+constexpr int kNombreAnimaux = kMusiques - kAnimaux, kNombreMusiques = kEffets - kMusiques,
+              kNombreEffets = kTotal - kEffets;
+static_assert(kNombreAnimaux == 10 && kNombreMusiques == 5 && kNombreEffets == 14);
+
+#define VALDRIME_NOM(nom) #nom,
+constexpr const char* kNoms[] = {VALDRIME_SONS(VALDRIME_NOM)};
+#undef VALDRIME_NOM
+
+// Playing goes through the accessors, in the table's order.
+using Accesseur = Sons::Son* (*)();
+#define VALDRIME_ACCESSEUR(nom) &nom,
+constexpr Accesseur kAccesseurs[] = {VALDRIME_SONS(VALDRIME_ACCESSEUR)};
+#undef VALDRIME_ACCESSEUR
 
 struct Ressource {
     bool loaded = false;
@@ -49,9 +75,7 @@ Sons::Fabrique& FabriqueCourante() {
 }
 
 QString Nom(int i) {
-    const char groupe = i < kMusiques ? 'A' : i < kEffets ? 'M' : 'S';
-    const int n = i < kMusiques ? i + 1 : i < kEffets ? i - kMusiques + 1 : i - kEffets + 1;
-    return QStringLiteral("%1%2").arg(QLatin1Char(groupe)).arg(n, 2, 10, QLatin1Char('0'));
+    return QLatin1String(kNoms[i]);
 }
 
 // Safety net: a program that leaves without Liberer still drops its sound objects while the
@@ -79,7 +103,11 @@ Sons::Son* Acceder(int i) {
 
 // The sound of a group by its number from 1, or nullptr outside the group.
 Sons::Son* Numero(int debut, int taille, int n) {
-    return n >= 1 && n <= taille ? Acceder(debut + n - 1) : nullptr;
+    return n >= 1 && n <= taille ? kAccesseurs[debut + n - 1]() : nullptr;
+}
+
+Sons::Son* SonDeLEffet(Effet effet) {
+    return Numero(kEffets, kNombreEffets, static_cast<int>(effet));
 }
 
 bool EstUnWav(const QString& chemin) {
@@ -153,74 +181,51 @@ void Oublier() {
 }
 
 void LireEffetsDeJeuEnAvance(QObject* contexte) {
-    // Effects 1, 9 and 10 belong to the other windows' clicks, not to a game.
-    static constexpr int kEffetsDeJeu[] = {2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14};
+    // The closing of a window, the sound button, the players window and the preferences
+    // belong to the other windows' clicks, not to a game.
+    static constexpr Effet kEffetsDeJeu[] = {
+        Effet::AnnonceRound, Effet::JoueurCommence,  Effet::PreparationRound,
+        Effet::CarteJouee,   Effet::CarteDecouverte, Effet::PointsGagnes,
+        Effet::CarteRefusee, Effet::AnnonceGluvet,   Effet::GluvetComplete,
+        Effet::PartieGagnee, Effet::PartiePerdue};
     // Making a sound object costs the interface thread a fraction of a millisecond: the file
     // is read and decoded on the sound system's own thread.
     QTimer::singleShot(0, contexte, [] {
-        for (const int n : kEffetsDeJeu)
-            Numero(kEffets, kNombreEffets, n);
+        for (const Effet effet : kEffetsDeJeu)
+            SonDeLEffet(effet);
     });
 }
 
 } // namespace Sons
 
-#define VALDRIME_SON(nom, indice)                                                                  \
+#define VALDRIME_SON(nom)                                                                          \
     Sons::Son* nom() {                                                                             \
-        return Acceder(indice);                                                                    \
+        return Acceder(k##nom);                                                                    \
     }
-
-VALDRIME_SON(A01, 0)
-VALDRIME_SON(A02, 1)
-VALDRIME_SON(A03, 2)
-VALDRIME_SON(A04, 3)
-VALDRIME_SON(A05, 4)
-VALDRIME_SON(A06, 5)
-VALDRIME_SON(A07, 6)
-VALDRIME_SON(A08, 7)
-VALDRIME_SON(A09, 8)
-VALDRIME_SON(A10, 9)
-VALDRIME_SON(M01, 10)
-VALDRIME_SON(M02, 11)
-VALDRIME_SON(M03, 12)
-VALDRIME_SON(M04, 13)
-VALDRIME_SON(M05, 14)
-VALDRIME_SON(S01, 15)
-VALDRIME_SON(S02, 16)
-VALDRIME_SON(S03, 17)
-VALDRIME_SON(S04, 18)
-VALDRIME_SON(S05, 19)
-VALDRIME_SON(S06, 20)
-VALDRIME_SON(S07, 21)
-VALDRIME_SON(S08, 22)
-VALDRIME_SON(S09, 23)
-VALDRIME_SON(S10, 24)
-VALDRIME_SON(S11, 25)
-VALDRIME_SON(S12, 26)
-VALDRIME_SON(S13, 27)
-VALDRIME_SON(S14, 28)
+VALDRIME_SONS(VALDRIME_SON)
+#undef VALDRIME_SON
 
 namespace Utilites {
 
-void JouerSon(bool sp, int n) {
+void JouerSon(bool sp, Effet effet) {
     if (!sp)
         return;
-    if (n == 11) {
+    if (effet == Effet::AnnonceGluvet) {
         StoperSons();
         StoperAnimaux();
     }
-    if (Sons::Son* s = Numero(kEffets, kNombreEffets, n))
+    if (Sons::Son* s = SonDeLEffet(effet))
         s->Jouer(false);
 }
 
-void JouerMusique(bool sp, int n) {
+void JouerMusique(bool sp, Musique musique) {
     if (!sp)
         return;
     StoperAnimaux();
     StoperMusique();
     StoperSons();
-    if (Sons::Son* s = Numero(kMusiques, kNombreMusiques, n))
-        s->Jouer(n == 1 || n == 4);
+    if (Sons::Son* s = Numero(kMusiques, kNombreMusiques, static_cast<int>(musique)))
+        s->Jouer(musique == Musique::Panneau || musique == Musique::Statistiques);
 }
 
 void StoperMusique() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/NumerosSons.h"
+
 #include <QString>
 
 class QObject;
@@ -77,11 +79,12 @@ Sons::Son* S14();
 
 namespace Utilites {
 
-// Effect n (1..14) once, only with sp on; effect 11 first stops the effects and the birds.
-void JouerSon(bool sp, int n);
-// Only with sp on: stops the birds, the music and the effects, then plays music n (1..5;
-// 1 and 4 loop).
-void JouerMusique(bool sp, int n);
+// The effect once, only with sp on; the Gluvet announcement first stops the effects and the
+// birds.
+void JouerSon(bool sp, Effet effet);
+// Only with sp on: stops the birds, the music and the effects, then plays the music (the
+// panel's and the statistics' loop).
+void JouerMusique(bool sp, Musique musique);
 // Stops the five pieces of music, whatever the main sound (those not read yet are silent).
 void StoperMusique();
 // Where the effects are to stop. Deliberately empty: it runs at every music start, and

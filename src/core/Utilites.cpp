@@ -1,5 +1,7 @@
 #include "core/Utilites.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QFontDatabase>
 
 #include <algorithm>
@@ -7,6 +9,28 @@
 #include <string>
 
 namespace Utilites {
+
+QString NomApp(const QString& nomAffiche) {
+    const auto titre = [](const QString& s) {
+        QString r = s.toLower();
+        bool debut = true;
+        for (QChar& c : r) {
+            if (debut && c.isLetter())
+                c = c.toUpper();
+            debut = c.isSpace();
+        }
+        return r;
+    };
+    QString nom = titre(nomAffiche.toLower().remove(QStringLiteral("debug")));
+    return titre(nom.toLower().remove(QLatin1Char('.')));
+}
+
+QString NomApp() {
+    const QString exe = QCoreApplication::instance()
+                            ? QFileInfo(QCoreApplication::applicationFilePath()).fileName()
+                            : QStringLiteral("Valdrime");
+    return NomApp(exe);
+}
 
 int PlusPetitEntier(int a, int b) {
     return a < b ? a : b;

@@ -7,10 +7,16 @@
 
 #include <memory>
 
-// Small stateless helpers shared by the table, the rules engine and the windows. The sound
-// routines are in core/Sons.h, the player database in core/BaseJoueurs.h; the helpers that need
-// widgets (the question dialog, centring a window) in windows/commun/UtilitesFenetres.h.
+// Small stateless helpers shared by the table, the rules engine and the windows. The module's
+// other routines: the sound routines in core/Sons.h, those on the player database in
+// core/UtilitesPList.h, and the helpers that need widgets (the question dialog, centring a
+// window) in windows/commun/UtilitesFenetres.h.
 namespace Utilites {
+
+// The application folder's name, from the executable's name ("valdrime", "Valdrime.debug"
+// and "VALDRIME" all give "Valdrime").
+QString NomApp();
+QString NomApp(const QString& nomAffiche);
 
 // a when a < b, else b.
 int PlusPetitEntier(int a, int b);

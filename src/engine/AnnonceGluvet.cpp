@@ -30,7 +30,7 @@ void AnnoncerGluvet(bool joueur) {
     Commenter(LigneGluvet(joueur));
     e.Message[4] =
         std::make_shared<Texte>(9, 6, Localisation::kUneGluvet().toUpper(), 14, App().PC2);
-    Jeu().JouerSon(e.SP, 11);
+    Jeu().JouerSon(e.SP, Effet::AnnonceGluvet);
     e.Message[4]->Animer(0);
 }
 
@@ -40,7 +40,7 @@ void CompleterGluvet(bool joueur) {
     e.*o.tiers += 33;
     e.Message[o.slot] =
         std::make_shared<Texte>(o.x, o.y, QStringLiteral("+11"), o.taille, App().PC2);
-    Jeu().JouerSon(e.SP, 12);
+    Jeu().JouerSon(e.SP, Effet::GluvetComplete);
     e.Message[o.slot]->Animer(o.derive);
 }
 

@@ -53,7 +53,7 @@ void JouerCarteJoueur(int i) {
     Jeu().DefinirCurseurTable(JeuHote::Curseur::Fleche);
     e.CJJ = i;
     e.CarteJoueur[i]->Animer(11, 7, 100, 100);
-    Jeu().JouerSon(e.SP, 5);
+    Jeu().JouerSon(e.SP, Effet::CarteJouee);
     if (e.CJO >= 0) {
         Moteur::Enchainer(Moteur::Etape::JoueurSuit);
     } else {
@@ -71,7 +71,7 @@ void ClicCarte(int i) {
     if (!c.Visible) // a card already on its way to a pile: nothing to click
         return;
     if (!c.Disponible) {
-        Jeu().JouerSon(e.SP, 8);
+        Jeu().JouerSon(e.SP, Effet::CarteRefusee);
         return;
     }
     EtapeGluvet(c);

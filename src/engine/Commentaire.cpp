@@ -49,7 +49,7 @@ QString LigneResultats(int pointsOrdi, int pointsJoueur) {
 void SQLEnregistrerPartie() {
     const EtatJeu& e = Jeu().Etat();
     // Whole points only: the leftover thirds were never shown to anyone.
-    Utilites::SQLEnregistrerPartie(e.IDJ, e.TPJ / 3, e.TPO / 3);
+    BaseJoueurs::SQLEnregistrerPartie(e.IDJ, e.TPJ / 3, e.TPO / 3);
 }
 
 } // namespace Moteur

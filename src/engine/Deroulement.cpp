@@ -59,7 +59,7 @@ void OuvrirParLeJoueur() {
     e.CJV = false;
     Moteur::Commenter(Localisation::kVousCommencez());
     e.Message[1] = std::make_shared<Texte>(9, 6, Localisation::kVousCommencez(), 6.5, App().PC1);
-    Jeu().JouerSon(e.SP, 3);
+    Jeu().JouerSon(e.SP, Effet::JoueurCommence);
     e.Message[1]->Animer(0);
     Moteur::DeterminerCartesDisponibles();
 }
@@ -84,7 +84,7 @@ void PartieDecidee(bool gagnee) {
     Moteur::Commenter(texte);
     // Not animated: it only fades, paint by paint.
     e.Message[1] = std::make_shared<Texte>(9, 7, texte, 9.5, App().PC1);
-    Jeu().JouerSon(e.SP, gagnee ? 13 : 14);
+    Jeu().JouerSon(e.SP, gagnee ? Effet::PartieGagnee : Effet::PartiePerdue);
     Moteur::Enchainer(Moteur::Etape::PartieDecidee);
 }
 
@@ -124,7 +124,7 @@ void PreparerRound() {
     e.OOV = false;
     e.TPO = e.TPO / 3 * 3;
     e.TPJ = e.TPJ / 3 * 3;
-    Jeu().JouerSon(e.SP, 4);
+    Jeu().JouerSon(e.SP, Effet::PreparationRound);
     QStringList deck;
     BrasserCartes(deck);
     SignalerPaquet(deck);
@@ -137,7 +137,7 @@ void PreparerRound() {
     e.Message[0] =
         std::make_shared<Texte>(9, 6, round + u' ' + QString::number(e.NR), 12, App().PC2);
     Commenter(round.toUpper() + u' ' + QString::number(e.NR));
-    Jeu().JouerSon(e.SP, 2);
+    Jeu().JouerSon(e.SP, Effet::AnnonceRound);
     e.Message[0]->Animer(0);
     Enchainer(Etape::RoundPrepare);
     Jeu().RepeindreRound();

@@ -41,7 +41,7 @@ void Decouvrir(std::array<std::shared_ptr<Carte>, 16>& cartes, int joue) {
         return;
     cartes[joue + 8]->Retourner(100, 100);
     cartes[joue + 8]->Visible = true;
-    Jeu().JouerSon(Jeu().Etat().SP, 6);
+    Jeu().JouerSon(Jeu().Etat().SP, Effet::CarteDecouverte);
 }
 
 int CompterVisibles(const std::array<std::shared_ptr<Carte>, 16>& cartes) {
@@ -74,7 +74,7 @@ void PrendreLevee(const Preneur& p) {
         // Built before the sound, started after it, as every score text is.
         e.Message[p.slot] = std::make_shared<Texte>(
             p.texteX, p.texteY, u'+' + QString::number(apres - avant), 4.5, App().PC1);
-        Jeu().JouerSon(e.SP, 7);
+        Jeu().JouerSon(e.SP, Effet::PointsGagnes);
         e.Message[p.slot]->Animer(p.derive);
     }
 

@@ -36,14 +36,14 @@ int TableVirtuelle::ReponseMessage(const QString& message, const QString&, const
     return reponse ? reponse(message) : 0;
 }
 
-void TableVirtuelle::JouerSon(bool sp, int n) {
+void TableVirtuelle::JouerSon(bool sp, Effet effet) {
     if (sp)
-        sons.push_back({Son::Effet, n});
+        sons.push_back({Son::Effet, static_cast<int>(effet)});
 }
 
-void TableVirtuelle::JouerMusique(bool sp, int n) {
+void TableVirtuelle::JouerMusique(bool sp, Musique musique) {
     if (sp)
-        sons.push_back({Son::Musique, n});
+        sons.push_back({Son::Musique, static_cast<int>(musique)});
 }
 
 void TableVirtuelle::InitialiserInterfaceSessions() {
@@ -51,7 +51,7 @@ void TableVirtuelle::InitialiserInterfaceSessions() {
     mEtat.SP = true;
     mEtat.VES = 100;
     mAnimaux.SetMode(Minuterie::Mode::Off);
-    JouerMusique(mEtat.SP, 1);
+    JouerMusique(mEtat.SP, Musique::Panneau);
     RepeindreTable();
 }
 

@@ -52,8 +52,8 @@ public:
     void DefinirTitre(const QString& t) override { titre = t; }
     int ReponseMessage(const QString& message, const QString& explication, const QString& action,
                        const QString& annuler, const QString& alternative) override;
-    void JouerSon(bool sp, int n) override;
-    void JouerMusique(bool sp, int n) override;
+    void JouerSon(bool sp, Effet effet) override;
+    void JouerMusique(bool sp, Musique musique) override;
     void StoperMusique() override { sons.push_back({Son::StopMusique, 0}); }
     void JouerAnimal(int n) override { sons.push_back({Son::Animal, n}); }
     void InitialiserInterfaceSessions() override;

@@ -105,7 +105,7 @@ void JouerCarteOrdi() {
     }
     e.CAQ = 0;
     carte.Animer(7, 7, 100, 100);
-    Jeu().JouerSon(e.SP, 5);
+    Jeu().JouerSon(e.SP, Effet::CarteJouee);
     if (e.CJJ >= 0) {
         Moteur::Enchainer(Moteur::Etape::OrdiSuit);
     } else {

@@ -187,12 +187,12 @@ bool Carte::SousPointeur(int x, int y) const {
     return mRA == 100 && cx - u < x && x < cx + u && cy - v < y && y < cy + v;
 }
 
-void Carte::Retourner(int retournement, int zoom, int son) {
+void Carte::Retourner(int retournement, int zoom, std::optional<Effet> son) {
     DemarrerRetournementEtZoom(retournement, zoom);
     if (CNR > 0 || CNZ > 0) {
         Jeu().tAnimations().SetMode(Minuterie::Mode::Multiple);
-        if (son > 0)
-            Jeu().JouerSon(Jeu().Etat().SP, son);
+        if (son)
+            Jeu().JouerSon(Jeu().Etat().SP, *son);
     }
 }
 

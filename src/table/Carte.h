@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FeuilleCartes.h"
+#include "core/NumerosSons.h"
 #include "table/ImagesCartes.h"
 
 #include <QRect>
@@ -8,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QPainter;
 class QRegion;
@@ -54,9 +56,9 @@ public:
     void FixerZoom();
     void FixerRetournement();
     bool SousPointeur(int x, int y) const;
-    // Starts a flip and a zoom in place. son: a sound effect 1..14 played once when something
-    // starts and the main sound is on; 0 for none.
-    void Retourner(int retournement, int zoom, int son = 0);
+    // Starts a flip and a zoom in place. son: an effect played once when something starts and
+    // the main sound is on.
+    void Retourner(int retournement, int zoom, std::optional<Effet> son = std::nullopt);
     void ModifierFacade(int s);
     // The notation of the clash lines: the rank, then the symbol of the suit.
     QString EnTexte() const { return EnTexte(CC, CV); }

@@ -11,14 +11,14 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    auto profils = Utilites::SQLLireSessions();
+    auto profils = BaseJoueurs::SQLLireSessions();
     if (!profils) {
         std::fprintf(stderr, "lire_profils: the player database cannot be read\n");
         return 1;
     }
     std::sort(profils->begin(), profils->end(),
               [](const auto& a, const auto& b) { return a.NOJ < b.NOJ; });
-    for (const Utilites::LigneSessions& p : *profils)
+    for (const BaseJoueurs::LigneSessions& p : *profils)
         std::printf("%d\t%s\t%s\n", p.NOJ, p.PJ.toUtf8().constData(), p.NJ.toUtf8().constData());
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "core/BaseJoueurs.h"
 #include "core/ConnexionPList.h"
 #include "core/CreationPList.h"
+#include "core/UtilitesPList.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,6 +28,8 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+
+using BaseJoueurs::Reglage;
 
 namespace {
 
@@ -55,14 +58,14 @@ int Ecrire(const char* journal, quint64 graine) {
         bool stocke = false;
         if (tirage < 2) {
             noter("b " + QByteArray::number(n) + " partie");
-            stocke = Utilites::SQLEnregistrerPartie(0, int(n), int(n % 41), kFin);
+            stocke = BaseJoueurs::SQLEnregistrerPartie(0, int(n), int(n % 41), kFin);
         } else if (tirage == 2) {
             noter("b " + QByteArray::number(n) + " ves");
-            stocke = Utilites::SQLEnregistrerPList(0, QStringLiteral("VES"), int(n));
+            stocke = Utilites::SQLEnregistrerPList(0, Reglage::VES, int(n));
         } else {
             // The slot is toggled as the database has it now.
             const int k = 1 + int(hasard.bounded(8));
-            const auto sessions = Utilites::SQLLireSessions();
+            const auto sessions = BaseJoueurs::SQLLireSessions();
             if (!sessions)
                 return 3;
             bool present = false;
@@ -71,9 +74,8 @@ int Ecrire(const char* journal, quint64 graine) {
             noter("b " + QByteArray::number(n) + (present ? " retrait " : " ajout ") +
                   QByteArray::number(k));
             stocke = present ? Utilites::SQLSupprimerJoueur(k)
-                             : Utilites::SQLEnregistrerJoueur(
-                                   k, QStringLiteral("P%1").arg(n), QStringLiteral("Kill"), 1, 1,
-                                   true, false, QStringLiteral("&c99330000"), true, true, 100, 50);
+                             : Utilites::SQLEnregistrerJoueur(BaseJoueurs::NouveauProfil(
+                                   k, QStringLiteral("P%1").arg(n), QStringLiteral("Kill")));
         }
         noter((stocke ? "ok " : "non ") + QByteArray::number(n));
     }
@@ -126,8 +128,8 @@ int Verifier(const char* journal) {
     }
     // What the database holds, in the same terms.
     QMap<QString, QString> trouve;
-    const auto sessions = Utilites::SQLLireSessions();
-    const auto parties = Utilites::SQLLireStatistiques(0);
+    const auto sessions = BaseJoueurs::SQLLireSessions();
+    const auto parties = BaseJoueurs::SQLLireStatistiques(0);
     if (!sessions || !parties) {
         std::fprintf(stderr, "pilote_base: the database cannot be read: %s\n",
                      qPrintable(BaseJoueurs::RaisonInutilisable()));
@@ -171,7 +173,7 @@ int Etat(bool propre) {
         return propre ? 1 : 0;
     }
     const QString raison = BaseJoueurs::RaisonInutilisable();
-    const auto sessions = Utilites::SQLLireSessions();
+    const auto sessions = BaseJoueurs::SQLLireSessions();
     if (!raison.isEmpty() || !sessions || sessions->size() != 1 || sessions->front().NOJ != 0) {
         std::printf("unusable: %s\n", qPrintable(raison));
         return 1;

@@ -2,6 +2,9 @@
 #include "core/BaseJoueurs.h"
 #include "core/ConnexionPList.h"
 #include "core/Installation.h"
+#include "core/ResultatsJoueurs.h"
+#include "core/Utilites.h"
+#include "core/UtilitesPList.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +18,7 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace BaseJoueurs;
 using namespace Utilites;
 
 namespace {
@@ -52,8 +56,7 @@ int Compter(const char* sql) {
 }
 
 bool Profil(int noj, const QString& prenom = "Ada", const QString& nom = "Byron") {
-    return SQLEnregistrerJoueur(noj, prenom, nom, 1, 1, true, false, "&c99330000", true, true, 100,
-                                50);
+    return SQLEnregistrerJoueur(NouveauProfil(noj, prenom, nom));
 }
 
 // Every reader and writer, on a database that cannot be used: the readers give their defaults,
@@ -64,16 +67,16 @@ void RienNeBouge(const QString& chemin, bool creer = true) {
     const QByteArray avant = Contenu(chemin);
     if (creer)
         SQLCreerPList("Ada", "Byron");
-    QCOMPARE(SQLLireChainePList(0, "FEC"), QString());
-    QCOMPARE(SQLLireEntierPList(0, "VES"), 0);
-    QCOMPARE(SQLLireBooleenPList(0, "SP"), false);
+    QCOMPARE(SQLLireChainePList(0, Reglage::FEC), QString());
+    QCOMPARE(SQLLireEntierPList(0, Reglage::VES), 0);
+    QCOMPARE(SQLLireBooleenPList(0, Reglage::SP), false);
     QVERIFY(!SQLLireSessions().has_value());
     QVERIFY(!SQLLireStatistiques().has_value());
-    QVERIFY(!SQLLireClassement().has_value());
-    QVERIFY(!SQLEnregistrerPList(0, "VES", 7));
-    QVERIFY(!SQLEnregistrerPList(0, "SP", false));
-    QVERIFY(!SQLEnregistrerJoueur(4, "Eve", "Moss", 2, 2, false, true, "&c00000000", false, false,
-                                  3, 4));
+    QVERIFY(!ResultatsJoueurs::SQLLireBilan(-1).has_value());
+    QVERIFY(!ResultatsJoueurs::SQLLireMeilleursResultats(3).has_value());
+    QVERIFY(!SQLEnregistrerPList(0, Reglage::VES, 7));
+    QVERIFY(!SQLEnregistrerPList(0, Reglage::SP, false));
+    QVERIFY(!SQLEnregistrerJoueur(NouveauProfil(4, "Eve", "Moss")));
     QVERIFY(!SQLEnregistrerPartie(0, 32, 12));
     QVERIFY(!SQLSupprimerJoueur(0));
     QCOMPARE(QFileInfo::exists(chemin), existait);
@@ -139,7 +142,7 @@ private slots:
         QCOMPARE(p.SA, true);
         QCOMPARE(p.VES, 100);
         QCOMPARE(p.VA, 50);
-        QCOMPARE(SQLLireChainePList(0, "FEC"), QString("&c99330000"));
+        QCOMPARE(SQLLireChainePList(0, Reglage::FEC), QString("&c99330000"));
         QCOMPARE(Compter("SELECT typeof(FEC) = 'text' FROM Sessions"), 1);
         const auto stats = SQLLireStatistiques();
         QVERIFY(stats.has_value());
@@ -204,7 +207,7 @@ private slots:
         BaseJoueurs::DeriverCleEnAvance();
         SQLCreerPList("Ada", "Byron");
         QCOMPARE(BaseJoueurs::NombreDerivations(), avant + 1);
-        QCOMPARE(SQLLireEntierPList(0, "VA"), 50);
+        QCOMPARE(SQLLireEntierPList(0, Reglage::VA), 50);
         QVERIFY(Profil(3));
         QCOMPARE(BaseJoueurs::NombreDerivations(), avant + 1);
         sqlite3* base = nullptr;
@@ -221,7 +224,7 @@ private slots:
         Preparer();
         BaseJoueurs::DeriverCleEnAvance();
         BaseJoueurs::AttendreCleEnAvance();
-        QCOMPARE(SQLLireEntierPList(0, "VES"), 100);
+        QCOMPARE(SQLLireEntierPList(0, Reglage::VES), 100);
         QCOMPARE(BaseJoueurs::NombreDerivations(), avant + 1);
 
         Ecrire(mFichier, "SQLite");
@@ -248,7 +251,7 @@ private slots:
         QFETCH(bool, attendu);
         Preparer();
         QVERIFY(Directement(("UPDATE Sessions SET SP = " + forme + " WHERE NOJ = 0").toUtf8()));
-        QCOMPARE(SQLLireBooleenPList(0, "SP"), attendu);
+        QCOMPARE(SQLLireBooleenPList(0, Reglage::SP), attendu);
         QCOMPARE(SQLLireSessions()->front().SP, attendu);
     }
 
@@ -256,33 +259,33 @@ private slots:
         Preparer();
         QVERIFY(Profil(2));
         // The insert's form.
-        QCOMPARE(SQLLireBooleenPList(2, "CSV"), true);
-        QCOMPARE(SQLLireBooleenPList(2, "ECJ"), false);
+        QCOMPARE(SQLLireBooleenPList(2, Reglage::CSV), true);
+        QCOMPARE(SQLLireBooleenPList(2, Reglage::ECJ), false);
         // The update's form, and the integer and text readers on the same row.
-        QVERIFY(SQLEnregistrerPList(2, "SP", false));
-        QVERIFY(SQLEnregistrerPList(2, "ECJ", true));
-        QVERIFY(SQLEnregistrerPList(2, "VES", 75));
-        QVERIFY(SQLEnregistrerPList(2, "CND", 8));
-        QVERIFY(SQLEnregistrerPList(2, "FEC", QString("&c12345600")));
-        QVERIFY(SQLEnregistrerPList(2, "CND", 8)); // the same value again is stored again
-        QCOMPARE(SQLLireBooleenPList(2, "SP"), false);
-        QCOMPARE(SQLLireChainePList(2, "SP"), QString("False"));
-        QCOMPARE(SQLLireBooleenPList(2, "ECJ"), true);
-        QCOMPARE(SQLLireEntierPList(2, "VES"), 75);
-        QCOMPARE(SQLLireChainePList(2, "VES"), QString("75"));
-        QCOMPARE(SQLLireEntierPList(2, "CND"), 8);
-        QCOMPARE(SQLLireChainePList(2, "FEC"), QString("&c12345600"));
+        QVERIFY(SQLEnregistrerPList(2, Reglage::SP, false));
+        QVERIFY(SQLEnregistrerPList(2, Reglage::ECJ, true));
+        QVERIFY(SQLEnregistrerPList(2, Reglage::VES, 75));
+        QVERIFY(SQLEnregistrerPList(2, Reglage::CND, 8));
+        QVERIFY(SQLEnregistrerPList(2, Reglage::FEC, QString("&c12345600")));
+        QVERIFY(SQLEnregistrerPList(2, Reglage::CND, 8)); // the same value again is stored again
+        QCOMPARE(SQLLireBooleenPList(2, Reglage::SP), false);
+        QCOMPARE(SQLLireChainePList(2, Reglage::SP), QString("False"));
+        QCOMPARE(SQLLireBooleenPList(2, Reglage::ECJ), true);
+        QCOMPARE(SQLLireEntierPList(2, Reglage::VES), 75);
+        QCOMPARE(SQLLireChainePList(2, Reglage::VES), QString("75"));
+        QCOMPARE(SQLLireEntierPList(2, Reglage::CND), 8);
+        QCOMPARE(SQLLireChainePList(2, Reglage::FEC), QString("&c12345600"));
         // Profile 0 is untouched.
-        QCOMPARE(SQLLireEntierPList(0, "VES"), 100);
-        QCOMPARE(SQLLireBooleenPList(0, "SP"), true);
+        QCOMPARE(SQLLireEntierPList(0, Reglage::VES), 100);
+        QCOMPARE(SQLLireBooleenPList(0, Reglage::SP), true);
     }
 
     void textsAreStoredVerbatim() {
         SQLCreerPList("O'Brien", "Robert'); DROP TABLE Sessions;--");
         const QString piege = "&c'); UPDATE Sessions SET VES = 1;--";
-        SQLEnregistrerPList(0, "FEC", piege);
-        QCOMPARE(SQLLireChainePList(0, "FEC"), piege);
-        QCOMPARE(SQLLireEntierPList(0, "VES"), 100);
+        SQLEnregistrerPList(0, Reglage::FEC, piege);
+        QCOMPARE(SQLLireChainePList(0, Reglage::FEC), piege);
+        QCOMPARE(SQLLireEntierPList(0, Reglage::VES), 100);
         const auto s = SQLLireSessions();
         QCOMPARE(s->size(), size_t(1));
         QCOMPARE(s->front().PJ, QString("O'Brien"));
@@ -291,45 +294,54 @@ private slots:
         QCOMPARE(SQLLireSessions()->back().NJ, QString::fromUtf8("Ñandú 👤"));
     }
 
-    void onlyTheNineSettingsAndPlainValuesAreAccepted_data() {
-        QTest::addColumn<QString>("colonne");
+    void onlyPlainValuesAreAccepted_data() {
+        QTest::addColumn<Reglage>("reglage");
         QTest::addColumn<QVariant>("valeur");
-        QTest::newRow("player number") << "NOJ" << QVariant(5);
-        QTest::newRow("family name") << "NJ" << QVariant("Eve");
-        QTest::newRow("first name") << "PJ" << QVariant("Eve");
-        QTest::newRow("other case") << "ves" << QVariant(5);
-        QTest::newRow("statement in the name") << "VES = 1; DROP TABLE Sessions; --" << QVariant(5);
-        QTest::newRow("empty") << "" << QVariant(5);
-        QTest::newRow("a real number") << "VES" << QVariant(3.5);
-        QTest::newRow("no value") << "VES" << QVariant();
-        QTest::newRow("a list") << "FEC" << QVariant(QStringList{"a"});
+        QTest::newRow("a real number") << Reglage::VES << QVariant(3.5);
+        QTest::newRow("no value") << Reglage::VES << QVariant();
+        QTest::newRow("a list") << Reglage::FEC << QVariant(QStringList{"a"});
+        // Only a cast makes one; it names no column.
+        QTest::newRow("a setting outside the nine") << static_cast<Reglage>(9) << QVariant(5);
     }
-    void onlyTheNineSettingsAndPlainValuesAreAccepted() {
-        QFETCH(QString, colonne);
+    void onlyPlainValuesAreAccepted() {
+        QFETCH(Reglage, reglage);
         QFETCH(QVariant, valeur);
         Preparer();
         const QByteArray avant = Contenu(mFichier);
-        const QString lu = SQLLireChainePList(0, colonne);
-        QVERIFY(!SQLEnregistrerPList(0, colonne, valeur));
+        const QString lu = SQLLireChainePList(0, reglage);
+        QVERIFY(!SQLEnregistrerPList(0, reglage, valeur));
         QCOMPARE(Contenu(mFichier), avant);
-        QCOMPARE(SQLLireChainePList(0, colonne), lu);
-        if (!EstColonneReglage(colonne)) { // refused names read nothing either
+        QCOMPARE(SQLLireChainePList(0, reglage), lu);
+        if (NomColonne(reglage).isEmpty()) { // a setting outside the nine reads nothing either
             QCOMPARE(lu, QString());
-            QCOMPARE(SQLLireEntierPList(0, colonne), 0);
-            QCOMPARE(SQLLireBooleenPList(0, colonne), false);
+            QCOMPARE(SQLLireEntierPList(0, reglage), 0);
+            QCOMPARE(SQLLireBooleenPList(0, reglage), false);
         }
         QCOMPARE(SQLLireSessions()->size(), size_t(1));
     }
 
-    void theNineSettingNames() {
-        for (const char* c : {"CND", "CNF", "CSV", "ECJ", "FEC", "SP", "SA", "VES", "VA"})
-            QVERIFY2(EstColonneReglage(c), c);
+    void eachSettingIsItsOwnStoredColumn() {
+        // Written through the setting, read straight from the column of that name: the stored
+        // names are the ones older files have.
+        const QList<std::pair<Reglage, const char*>> noms = {
+            {Reglage::CND, "CND"}, {Reglage::CNF, "CNF"}, {Reglage::CSV, "CSV"},
+            {Reglage::ECJ, "ECJ"}, {Reglage::FEC, "FEC"}, {Reglage::SP, "SP"},
+            {Reglage::SA, "SA"},   {Reglage::VES, "VES"}, {Reglage::VA, "VA"}};
+        Preparer();
+        int valeur = 11;
+        for (const auto& [reglage, nom] : noms) {
+            QCOMPARE(NomColonne(reglage), QLatin1String(nom));
+            QVERIFY2(SQLEnregistrerPList(0, reglage, ++valeur), nom);
+            const QByteArray sql = QByteArray("SELECT ") + nom + " FROM Sessions WHERE NOJ = 0";
+            QCOMPARE(Compter(sql.constData()), valeur);
+            QCOMPARE(SQLLireEntierPList(0, reglage), valeur);
+        }
     }
 
     void aMissingOrDoubledRowGivesTheDefaults() {
         Preparer();
-        QCOMPARE(SQLLireEntierPList(7, "VES"), 0);
-        QVERIFY(!SQLEnregistrerPList(7, "VES", 9));
+        QCOMPARE(SQLLireEntierPList(7, Reglage::VES), 0);
+        QVERIFY(!SQLEnregistrerPList(7, Reglage::VES, 9));
         QCOMPARE(Compter("SELECT count(*) FROM Sessions"), 1);
         // A second insert of a number in use is refused...
         QVERIFY(!Profil(0, "Twin", "Zero"));
@@ -337,11 +349,11 @@ private slots:
         QCOMPARE(SQLLireSessions()->front().PJ, QString("Ada"));
         // ...and rows doubled by another hand read as no row at all.
         QVERIFY(Directement("INSERT INTO Sessions SELECT * FROM Sessions"));
-        QVERIFY(SQLEnregistrerPList(0, "VES", 9)); // written to both
+        QVERIFY(SQLEnregistrerPList(0, Reglage::VES, 9)); // written to both
         QCOMPARE(Compter("SELECT count(*) FROM Sessions WHERE VES = 9"), 2);
-        QCOMPARE(SQLLireEntierPList(0, "VES"), 0);
-        QCOMPARE(SQLLireChainePList(0, "FEC"), QString());
-        QCOMPARE(SQLLireBooleenPList(0, "SP"), false);
+        QCOMPARE(SQLLireEntierPList(0, Reglage::VES), 0);
+        QCOMPARE(SQLLireChainePList(0, Reglage::FEC), QString());
+        QCOMPARE(SQLLireBooleenPList(0, Reglage::SP), false);
     }
 
     void deletingAProfileTakesItsGamesAndNothingElse() {
@@ -394,11 +406,16 @@ private slots:
             QVERIFY(Directement((QByteArray("INSERT INTO Statistiques VALUES (0, ") + rj +
                                  ", 10, '2026-01-01 10:00:00')")
                                     .constData()));
-        const auto classement = SQLLireClassement();
+        const auto classement = ResultatsJoueurs::SQLLireMeilleursResultats(10);
         QList<int> rangs;
-        for (const LigneStatistiques& l : *classement)
-            rangs << l.RJ;
-        QCOMPARE(rangs, (QList<int>{41, 30, 12, 0, 0, 0}));
+        QStringList ordre;
+        for (const ResultatsJoueurs::ResultatClasse& r : *classement) {
+            rangs << r.RJ;
+            ordre << r.PJ;
+        }
+        QCOMPARE(rangs, (QList<int>{41, 30, 12, 0, 0, 0})); // fewer than asked: all there are
+        QCOMPARE(ordre, QStringList(6, "Ada"));
+        QCOMPARE(ResultatsJoueurs::SQLLireMeilleursResultats(2)->size(), size_t(2));
     }
 
     void aDeletionIsWholeOrNothing() {
@@ -420,12 +437,13 @@ private slots:
         QCOMPARE(zero->at(0).RJ, 33);
         QCOMPARE(zero->at(0).RO, 21);
         QCOMPARE(zero->at(0).DH, QString("2026-03-04 07:05:09"));
-        const auto rang = SQLLireClassement();
-        QCOMPARE(rang->size(), size_t(3));
-        QCOMPARE(rang->at(0).RJ, 35);
-        QCOMPARE(rang->at(1).RJ, 33);
-        QCOMPARE(rang->at(2).NOJ, 1);
-        QCOMPARE(rang->at(2).DH, QString("2026-12-31 23:59:59"));
+        const auto un = SQLLireStatistiques(1);
+        QCOMPARE(un->size(), size_t(1));
+        QCOMPARE(un->at(0).NOJ, 1);
+        QCOMPARE(un->at(0).RO, 40);
+        QCOMPARE(un->at(0).DH, QString("2026-12-31 23:59:59"));
+        QCOMPARE(zero->at(1).DH, QString("2027-01-01 00:00:00"));
+        QCOMPARE(SQLLireStatistiques()->size(), size_t(3));
     }
 
     void unusableFilesAreLeftAsTheyAre_data() {
@@ -526,21 +544,21 @@ private slots:
         Ecrire(mTmp->filePath("plainfile"), "x");
         QVERIFY(QFile::link(mTmp->filePath("plainfile/journal"), mFichier + "-journal"));
         const QByteArray avant = Contenu(mFichier);
-        QVERIFY(!SQLEnregistrerPList(0, "VES", 3));
-        QVERIFY(!SQLEnregistrerPList(0, "SP", false));
+        QVERIFY(!SQLEnregistrerPList(0, Reglage::VES, 3));
+        QVERIFY(!SQLEnregistrerPList(0, Reglage::SP, false));
         QVERIFY(!Profil(4));
         QVERIFY(!SQLEnregistrerPartie(0, 32, 12));
         QVERIFY(!SQLSupprimerJoueur(0));
         QCOMPARE(Contenu(mFichier), avant);
-        QCOMPARE(SQLLireEntierPList(0, "VES"), 100);
+        QCOMPARE(SQLLireEntierPList(0, Reglage::VES), 100);
         QCOMPARE(SQLLireSessions()->size(), size_t(1));
         // Once the journal can be made again, every writer stores and says so.
         QVERIFY(QFile::remove(mFichier + "-journal"));
-        QVERIFY(SQLEnregistrerPList(0, "VES", 3));
+        QVERIFY(SQLEnregistrerPList(0, Reglage::VES, 3));
         QVERIFY(Profil(4));
         QVERIFY(SQLEnregistrerPartie(4, 32, 12));
         QVERIFY(SQLSupprimerJoueur(4));
-        QCOMPARE(SQLLireEntierPList(0, "VES"), 3);
+        QCOMPARE(SQLLireEntierPList(0, Reglage::VES), 3);
         QCOMPARE(SQLLireSessions()->size(), size_t(1));
     }
 
@@ -570,17 +588,19 @@ private slots:
             QVERIFY(QFile::remove(mFichier));
         }
         bool garde = true;
-        const QByteArray dit = Erreurs([&] { garde = SQLEnregistrerReglage(noj, "VES", 3); });
+        const QByteArray dit =
+            Erreurs([&] { garde = SQLEnregistrerReglage(noj, Reglage::VES, 3); });
         qputenv("VALDRIME_DATABASE_KEY", kCle);
         QVERIFY(!garde);
         QCOMPARE(dit, "valdrime: the effects volume cannot be stored in the player database: " +
                           raison + "; it stays as it was\n");
         QVERIFY(!dit.contains(kCle) && !dit.contains("another-key"));
         if (panne != "file")
-            QCOMPARE(SQLLireEntierPList(0, "VES"), 100);
+            QCOMPARE(SQLLireEntierPList(0, Reglage::VES), 100);
         // Stored, it says nothing.
         if (panne.isEmpty())
-            QCOMPARE(Erreurs([] { QVERIFY(SQLEnregistrerReglage(0, "VES", 4)); }), QByteArray());
+            QCOMPARE(Erreurs([] { QVERIFY(SQLEnregistrerReglage(0, Reglage::VES, 4)); }),
+                     QByteArray());
     }
 
     void aHeldLockIsWaitedFor() {
@@ -592,9 +612,9 @@ private slots:
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             autre->Executer("COMMIT");
         });
-        SQLEnregistrerPList(0, "VES", 42);
+        SQLEnregistrerPList(0, Reglage::VES, 42);
         liberer.join();
-        QCOMPARE(SQLLireEntierPList(0, "VES"), 42);
+        QCOMPARE(SQLLireEntierPList(0, Reglage::VES), 42);
     }
 
     void nomApp_data() {

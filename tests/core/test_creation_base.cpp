@@ -7,6 +7,7 @@
 #include "core/BaseJoueurs.h"
 #include "core/ConnexionPList.h"
 #include "core/CreationPList.h"
+#include "core/UtilitesPList.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,8 @@
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using BaseJoueurs::Reglage;
 
 using BaseJoueurs::Deplacement;
 using BaseJoueurs::EtapeCreation;
@@ -62,13 +65,13 @@ QStringList Entrees(const QString& dossier) {
 // exactly profile 0 with the names given.
 void Entier(const QString& prenom) {
     QCOMPARE(BaseJoueurs::RaisonInutilisable(), QString());
-    const auto sessions = Utilites::SQLLireSessions();
+    const auto sessions = BaseJoueurs::SQLLireSessions();
     QVERIFY(sessions.has_value());
     QCOMPARE(sessions->size(), size_t(1));
     QCOMPARE(sessions->front().NOJ, 0);
     QCOMPARE(sessions->front().PJ, prenom);
     QCOMPARE(sessions->front().VA, 50);
-    QVERIFY(Utilites::SQLLireStatistiques()->empty());
+    QVERIFY(BaseJoueurs::SQLLireStatistiques()->empty());
 }
 
 void LesDeuxDeplacements() {
@@ -189,7 +192,7 @@ private slots:
                 QVERIFY(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
             }
             QCOMPARE(Entrees(mDossier), QStringList{"PList"});
-            const auto sessions = Utilites::SQLLireSessions();
+            const auto sessions = BaseJoueurs::SQLLireSessions();
             QVERIFY(sessions.has_value());
             QCOMPARE(sessions->size(), size_t(1));
             QVERIFY(sessions->front().PJ == "First" || sessions->front().PJ == "Second");
@@ -260,7 +263,7 @@ private slots:
         {
             const SansPrivileges utilisateur;
             dit = Erreurs([] { SQLCreerPList("Other", "Start"); });
-            Utilites::SQLEnregistrerPList(0, "VES", 3, &raison);
+            Utilites::SQLEnregistrerPList(0, Reglage::VES, 3, &raison);
         }
         QVERIFY(QFile::setPermissions(mDossier, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                     QFileDevice::ExeOwner));

@@ -88,11 +88,11 @@ private slots:
     }
 
     void theMainSoundOffDoesNothingAtAll() {
-        Utilites::JouerMusique(true, 1);
+        Utilites::JouerMusique(true, Musique::Panneau);
         gJournal.clear();
         for (int n : {1, 5, 11, 15}) {
-            Utilites::JouerSon(false, n);
-            Utilites::JouerMusique(false, n);
+            Utilites::JouerSon(false, static_cast<Effet>(n));
+            Utilites::JouerMusique(false, static_cast<Musique>(n));
         }
         QCOMPARE(gJournal, QStringList{}); // the panel music goes on
     }
@@ -109,7 +109,7 @@ private slots:
     void effectsPlayOnceByNumber() {
         QFETCH(int, n);
         QFETCH(QStringList, attendu);
-        Utilites::JouerSon(true, n);
+        Utilites::JouerSon(true, static_cast<Effet>(n));
         QCOMPARE(gJournal.filter("play"), attendu);
     }
 
@@ -117,7 +117,7 @@ private slots:
         Utilites::JouerAnimal(3);
         Utilites::JouerAnimal(7);
         gJournal.clear();
-        Utilites::JouerSon(true, 11);
+        Utilites::JouerSon(true, Effet::AnnonceGluvet);
         QCOMPARE(gJournal, (QStringList{"stop A03", "stop A07", "volume S11 100", "play S11"}));
     }
 
@@ -137,10 +137,10 @@ private slots:
         QFETCH(QString, joue);
         // Everything read so far is stopped, in this order: a bird and two pieces of music.
         Utilites::JouerAnimal(3);
-        Utilites::JouerMusique(true, 2);
-        Utilites::JouerMusique(true, 4);
+        Utilites::JouerMusique(true, Musique::APropos);
+        Utilites::JouerMusique(true, Musique::Statistiques);
         gJournal.clear();
-        Utilites::JouerMusique(true, n);
+        Utilites::JouerMusique(true, static_cast<Musique>(n));
         QStringList attendu{"stop A03", "stop M02", "stop M04"};
         if (!joue.isEmpty())
             attendu << joue;
@@ -148,16 +148,16 @@ private slots:
     }
 
     void musicOneAgainRestartsIt() {
-        Utilites::JouerMusique(true, 1);
+        Utilites::JouerMusique(true, Musique::Panneau);
         gJournal.clear();
-        Utilites::JouerMusique(true, 1);
+        Utilites::JouerMusique(true, Musique::Panneau);
         QCOMPARE(gJournal, (QStringList{"stop M01", "loop M01"}));
     }
 
     void stoppingTheMusicIgnoresTheMainSoundAndReadsNothing() {
         Utilites::StoperMusique();
         QCOMPARE(mLus, QStringList{});
-        Utilites::JouerMusique(true, 3);
+        Utilites::JouerMusique(true, Musique::CommentJouer);
         gJournal.clear();
         Utilites::StoperMusique(); // only the music read so far can be sounding
         QCOMPARE(mLus, QStringList{"M03"});
@@ -173,8 +173,8 @@ private slots:
         Utilites::ReglerVolumeAnimaux(40);
         QCOMPARE(mLus, QStringList{});
         QCOMPARE(gJournal, QStringList{});
-        Utilites::JouerSon(true, 6);
-        Utilites::JouerSon(true, 6);
+        Utilites::JouerSon(true, Effet::CarteDecouverte);
+        Utilites::JouerSon(true, Effet::CarteDecouverte);
         QCOMPARE(S06(), S06());
         Utilites::JouerAnimal(2);
         QCOMPARE(mLus, (QStringList{"S06", "A02"}));
@@ -183,16 +183,16 @@ private slots:
     // Each sound gets its group's volume when it is read; a new volume reaches the sounds read
     // already at once and the others when they are read.
     void aGroupsVolumeReachesEachSoundAsItIsRead() {
-        Utilites::JouerSon(true, 1);
+        Utilites::JouerSon(true, Effet::FermetureFenetre);
         QCOMPARE(gJournal, (QStringList{"volume S01 100", "play S01"}));
         gJournal.clear();
         Utilites::ReglerVolumeEffetsSonores(30);
         Utilites::ReglerVolumeAnimaux(45);
         QCOMPARE(gJournal, QStringList{"volume S01 30"});
         gJournal.clear();
-        Utilites::JouerSon(true, 12);
+        Utilites::JouerSon(true, Effet::GluvetComplete);
         Utilites::JouerAnimal(7);
-        Utilites::JouerMusique(true, 2); // the music keeps its own volume
+        Utilites::JouerMusique(true, Musique::APropos); // the music keeps its own volume
         QCOMPARE(gJournal.filter("volume"),
                  (QStringList{"volume S12 30", "volume A07 45", "volume M02 100"}));
         QVERIFY(gJournal.indexOf("volume S12 30") < gJournal.indexOf("play S12"));
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(!S08());
         EcrireWav(mDossier.filePath("S08.wav"));
         QVERIFY(!S08());
-        Utilites::JouerSon(true, 8);
+        Utilites::JouerSon(true, Effet::CarteRefusee);
         Utilites::ReglerVolumeEffetsSonores(70);
         QCOMPARE(mLus.count("S08"), 1);
         QVERIFY(!gJournal.join(' ').contains("S08"));
@@ -226,8 +226,8 @@ private slots:
 
     void noResourceFolderMeansNoSoundsAndNoCrash() {
         qputenv("VALDRIME_RESOURCES", mDossier.filePath("absent").toUtf8());
-        Utilites::JouerMusique(true, 1);
-        Utilites::JouerSon(true, 11);
+        Utilites::JouerMusique(true, Musique::Panneau);
+        Utilites::JouerSon(true, Effet::AnnonceGluvet);
         Utilites::JouerAnimal(10);
         Utilites::ReglerVolumeAnimaux(10);
         QVERIFY(!M01());
@@ -267,9 +267,9 @@ private slots:
         QVERIFY(!S03());
         QVERIFY(S01());
         Utilites::ReglerVolumeEffetsSonores(100);
-        Utilites::JouerSon(true, 1);
-        Utilites::JouerMusique(true, 1);
-        Utilites::JouerMusique(true, 4);
+        Utilites::JouerSon(true, Effet::FermetureFenetre);
+        Utilites::JouerMusique(true, Musique::Panneau);
+        Utilites::JouerMusique(true, Musique::Statistiques);
         Utilites::StoperMusique();
         QTest::qWait(20);
         Sons::Liberer();

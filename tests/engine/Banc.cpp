@@ -97,18 +97,18 @@ QStringList Banc::Lignes() const {
     return lignes;
 }
 
-std::vector<int> Banc::Effets() const {
-    std::vector<int> n;
+std::vector<Effet> Banc::Effets() const {
+    std::vector<Effet> effets;
     for (const auto& s : table.sons)
         if (s.genre == TableVirtuelle::Son::Effet)
-            n.push_back(s.n);
-    return n;
+            effets.push_back(static_cast<Effet>(s.n));
+    return effets;
 }
 
-int Banc::CompterEffet(int n) const {
+int Banc::CompterEffet(Effet effet) const {
     int k = 0;
-    for (int x : Effets())
-        k += x == n;
+    for (Effet x : Effets())
+        k += x == effet;
     return k;
 }
 
@@ -138,7 +138,7 @@ void Banc::OrdiPremiereCarte() {
     }
     e.CAQ = 0;
     c.Animer(7, 7, 100, 100);
-    Jeu().JouerSon(e.SP, 5);
+    Jeu().JouerSon(e.SP, Effet::CarteJouee);
     if (e.CJJ >= 0) {
         Moteur::Enchainer(Moteur::Etape::OrdiSuit);
     } else {

@@ -48,8 +48,8 @@ public:
     // The comment lines written, separators left out.
     QStringList Lignes() const;
     // The sound effects played, in order.
-    std::vector<int> Effets() const;
-    int CompterEffet(int n) const;
+    std::vector<Effet> Effets() const;
+    int CompterEffet(Effet effet) const;
 
     // A computer that keeps the engine's contract and plays its first legal card: the led suit
     // when it shows one, else its first face-up card.

@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(e.Donneur->Visible, false);
         QCOMPARE(banc.Lignes(),
                  (QStringList{L::kLaPartieCommence(), L::kRound().toUpper() + " 1"}));
-        QCOMPARE(banc.Effets(), (std::vector<int>{4, 2}));
+        QCOMPARE(banc.Effets(), (std::vector<Effet>{Effet::PreparationRound, Effet::AnnonceRound}));
         QCOMPARE(e.Message[0]->Chaine(), L::kRound() + " 1");
         QCOMPARE(e.Message[0]->TailleP(), 12.0);
         QCOMPARE(e.Message[0]->Police(), App().PC2);
@@ -141,11 +141,11 @@ private slots:
             QCOMPARE(e.CJO, -1);
             QCOMPARE(e.Message[1]->Chaine(), L::kVousCommencez());
             QCOMPARE(e.Message[1]->TailleP(), 6.5);
-            QCOMPARE(banc.Effets(), std::vector<int>{3});
+            QCOMPARE(banc.Effets(), std::vector<Effet>{Effet::JoueurCommence});
         } else {
             QCOMPARE(e.JPM, false);
             QVERIFY(e.CJO >= 0); // the computer led at once
-            QCOMPARE(banc.Effets(), std::vector<int>{5});
+            QCOMPARE(banc.Effets(), std::vector<Effet>{Effet::CarteJouee});
         }
     }
 
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(banc.e.Message[1]->Chaine(), texte);
         QCOMPARE(banc.e.Message[1]->NPY(), 7);
         QCOMPARE(banc.e.Message[1]->TailleP(), 9.5);
-        QCOMPARE(banc.Effets(), std::vector<int>{issue});
+        QCOMPARE(banc.Effets(), std::vector<Effet>{static_cast<Effet>(issue)});
         QCOMPARE(banc.e.NA, int(Moteur::kFin));
         QCOMPARE(banc.table.tDelaisActionJeu().Period(), 7000);
         QCOMPARE(banc.e.NR, 1);

@@ -165,7 +165,8 @@ private slots:
         const QString avant = banc.table.commentaires;
         for (int i = 0; i < 3; ++i)
             QVERIFY(Moteur::cJeu_MouseDown(0));
-        QCOMPARE(banc.Effets(), (std::vector<int>{8, 8, 8}));
+        QCOMPARE(banc.Effets(), (std::vector<Effet>{Effet::CarteRefusee, Effet::CarteRefusee,
+                                                    Effet::CarteRefusee}));
         QCOMPARE(banc.e.GJEC, gjec);
         QCOMPARE(banc.table.commentaires, avant);
         QCOMPARE(banc.e.CJJ, -1);
@@ -196,7 +197,7 @@ private slots:
         QCOMPARE(banc.table.curseur, JeuHote::Curseur::Fleche);
         QCOMPARE(c.NPBx(), 11);
         QCOMPARE(c.NPBy(), 7);
-        QCOMPARE(banc.Effets(), std::vector<int>{5});
+        QCOMPARE(banc.Effets(), std::vector<Effet>{Effet::CarteJouee});
         QCOMPARE(banc.e.NA, action);
         QCOMPARE(banc.table.tDelaisActionJeu().GetMode(), Minuterie::Mode::Single);
         QCOMPARE(banc.table.tDelaisActionJeu().Period(), 1000);
@@ -218,7 +219,7 @@ private slots:
         QCOMPARE(banc.e.Message[4]->Chaine(), Localisation::kUneGluvet().toUpper());
         QCOMPARE(banc.e.Message[4]->NPX(), 9);
         QCOMPARE(banc.e.Message[4]->NPY(), 6);
-        QCOMPARE(banc.Effets(), (std::vector<int>{11, 5}));
+        QCOMPARE(banc.Effets(), (std::vector<Effet>{Effet::AnnonceGluvet, Effet::CarteJouee}));
         banc.JusquAuJoueur();
         QCOMPARE(Jouables(banc.e), (QList<int>{1, 2}));
         Moteur::cJeu_MouseDown(1);
@@ -232,7 +233,7 @@ private slots:
         QCOMPARE(banc.e.TPJ, avant + 33);
         QCOMPARE(banc.e.Message[6]->Chaine(), QStringLiteral("+11"));
         QCOMPARE(banc.e.Message[6]->Direction(), -1);
-        QCOMPARE(banc.Effets(), (std::vector<int>{12, 5}));
+        QCOMPARE(banc.Effets(), (std::vector<Effet>{Effet::GluvetComplete, Effet::CarteJouee}));
         QCOMPARE(Gluvets(banc), 1);
     }
 

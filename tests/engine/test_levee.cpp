@@ -154,7 +154,7 @@ private slots:
                           Moteur::ValeurCarteEnTiers(joueur.mid(1).toInt());
         QCOMPARE(joueurPrend ? banc.e.TPJ : banc.e.TPO, depart + tiers);
         QCOMPARE(joueurPrend ? banc.e.TPO : banc.e.TPJ, 0);
-        QCOMPARE(banc.CompterEffet(7), gain > 0 ? 1 : 0);
+        QCOMPARE(banc.CompterEffet(Effet::PointsGagnes), gain > 0 ? 1 : 0);
         QCOMPARE(bool(banc.e.Message[slot]), gain > 0);
         if (gain > 0) {
             const Texte& t = *banc.e.Message[slot];
@@ -180,7 +180,7 @@ private slots:
         }
         QVERIFY(banc.e.CarteOrdi[10]->Visible);
         QVERIFY(banc.e.CarteJoueur[13]->Visible);
-        QCOMPARE(banc.CompterEffet(6), 2);
+        QCOMPARE(banc.CompterEffet(Effet::CarteDecouverte), 2);
         QCOMPARE(banc.e.CAQ, 1);
         // It stays unplayable until the next marking.
         QCOMPARE(banc.e.CarteJoueur[13]->Disponible, false);
@@ -198,7 +198,7 @@ private slots:
         banc.e.CarteJoueur[9]->Visible = true;
         Jouees(banc, 0, 9, true);
         Moteur::JoueurPrendLevee();
-        QCOMPARE(banc.CompterEffet(6), 1); // the computer's top card only
+        QCOMPARE(banc.CompterEffet(Effet::CarteDecouverte), 1); // the computer's top card only
         QVERIFY(banc.e.CarteOrdi[8]->Visible);
         // He leads the next clash: unlocked, marked, framed.
         QCOMPARE(banc.e.CJV, false);
@@ -230,7 +230,7 @@ private slots:
         const auto carteOrdi = ancienne[8];
         joueurPrend ? Moteur::JoueurPrendLevee() : Moteur::OrdiPrendLevee();
         const int slot = joueurPrend ? 3 : 2;
-        QCOMPARE(banc.CompterEffet(7), 1);
+        QCOMPARE(banc.CompterEffet(Effet::PointsGagnes), 1);
         QCOMPARE(banc.e.Message[slot]->Chaine(),
                  QString::fromLatin1(joueurPrend ? "Steck +1" : "+1 Steck"));
         QCOMPARE(banc.e.Message[slot]->TailleP(), 3.0);

@@ -66,7 +66,7 @@ private:
         if (e.TPO % 3 || e.TPJ % 3)
             Echec("leftover thirds carried into a round");
         mDebut = e.TPO + e.TPJ;
-        mGluvets = mBanc.CompterEffet(12);
+        mGluvets = mBanc.CompterEffet(Effet::GluvetComplete);
     }
 
     void AvantAction() {
@@ -93,7 +93,7 @@ private:
             // The round's last take: every third of the deck, the Steck and each Gluvet.
             const int fin = e.TPO + e.TPJ + Moteur::ValeurCarteEnTiers(e.CarteOrdi[e.CJO]->CV) +
                             Moteur::ValeurCarteEnTiers(e.CarteJoueur[e.CJJ]->CV) + 3;
-            const int gluvets = mBanc.CompterEffet(12) - mGluvets;
+            const int gluvets = mBanc.CompterEffet(Effet::GluvetComplete) - mGluvets;
             if (fin - mDebut != 35 + 33 * gluvets)
                 Echec("thirds of a round do not add up");
         }
@@ -190,11 +190,11 @@ void VerifierFin(const Banc& banc, const Bilan& bilan, bool liste) {
     const QStringList fin{b > a ? L::kVousGagnez() : L::kVousPerdez(), L::kLaPartieTerminee(),
                           Moteur::LigneResultats(a, b)};
     QCOMPARE(lignes.mid(lignes.size() - 3), fin);
-    QCOMPARE(banc.CompterEffet(4), bilan.rounds);
-    QCOMPARE(banc.CompterEffet(2), bilan.rounds);
-    QCOMPARE(banc.CompterEffet(5), 32 * bilan.rounds);
-    QCOMPARE(banc.CompterEffet(6), 16 * bilan.rounds);
-    QCOMPARE(banc.CompterEffet(13) + banc.CompterEffet(14), 1);
+    QCOMPARE(banc.CompterEffet(Effet::PreparationRound), bilan.rounds);
+    QCOMPARE(banc.CompterEffet(Effet::AnnonceRound), bilan.rounds);
+    QCOMPARE(banc.CompterEffet(Effet::CarteJouee), 32 * bilan.rounds);
+    QCOMPARE(banc.CompterEffet(Effet::CarteDecouverte), 16 * bilan.rounds);
+    QCOMPARE(banc.CompterEffet(Effet::PartieGagnee) + banc.CompterEffet(Effet::PartiePerdue), 1);
 }
 
 } // namespace

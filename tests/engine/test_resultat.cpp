@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/BaseJoueurs.h"
 #include "core/Localisation.h"
+#include "core/UtilitesPList.h"
 #include "engine/Moteur.h"
 
 #include <QDateTime>
@@ -12,8 +13,9 @@
 
 namespace {
 
-std::vector<Utilites::LigneStatistiques> Lignes() {
-    return Utilites::SQLLireStatistiques().value_or(std::vector<Utilites::LigneStatistiques>{});
+std::vector<BaseJoueurs::LigneStatistiques> Lignes() {
+    return BaseJoueurs::SQLLireStatistiques().value_or(
+        std::vector<BaseJoueurs::LigneStatistiques>{});
 }
 
 // A game for the tile of profile 4 played through to its decided end, then its end action.
@@ -39,9 +41,8 @@ private slots:
         qputenv("VALDRIME_DATA_DIR", mTmp->filePath("Valdrime").toUtf8());
         qputenv("VALDRIME_DATABASE_KEY", "engine-test-key-42");
         SQLCreerPList(QStringLiteral("Ada"), QStringLiteral("Byron"));
-        QVERIFY(Utilites::SQLEnregistrerJoueur(4, QStringLiteral("Ada"), QStringLiteral("Byron"), 1,
-                                               1, true, false, QStringLiteral("&c99330000"), true,
-                                               true, 100, 50));
+        QVERIFY(Utilites::SQLEnregistrerJoueur(
+            BaseJoueurs::NouveauProfil(4, QStringLiteral("Ada"), QStringLiteral("Byron"))));
         QVERIFY(Lignes().empty());
     }
     void cleanup() { mTmp.reset(); }
@@ -93,10 +94,9 @@ private slots:
         QVERIFY(banc.ActionSuivante());
         QCOMPARE(banc.e.IDJ, -1);
         QVERIFY(Lignes().empty());
-        QVERIFY(Utilites::SQLEnregistrerJoueur(4, QStringLiteral("New"), QStringLiteral("Four"), 1,
-                                               1, true, false, QStringLiteral("&c99330000"), true,
-                                               true, 100, 50));
-        QVERIFY(Utilites::SQLLireStatistiques(4)->empty());
+        QVERIFY(Utilites::SQLEnregistrerJoueur(
+            BaseJoueurs::NouveauProfil(4, QStringLiteral("New"), QStringLiteral("Four"))));
+        QVERIFY(BaseJoueurs::SQLLireStatistiques(4)->empty());
     }
 
     // No database to write to: the game still ends and returns to the panel.

@@ -134,9 +134,9 @@ QString TableTemoin::Instantane() {
         .arg(goi);
 }
 
-void TableTemoin::JouerSon(bool sp, int n) {
-    TableVirtuelle::JouerSon(sp, n);
-    journal << QStringLiteral("son %1 | %2").arg(n).arg(Instantane());
+void TableTemoin::JouerSon(bool sp, Effet effet) {
+    TableVirtuelle::JouerSon(sp, effet);
+    journal << QStringLiteral("son %1 | %2").arg(static_cast<int>(effet)).arg(Instantane());
 }
 
 void TableTemoin::AjouterCommentaire(const QString& texte) {

@@ -48,7 +48,7 @@ namespace Position {
 // the table showed at that moment, so that a test can check their order against the card move,
 // the texts and the flags.
 struct TableTemoin : Table {
-    void JouerSon(bool sp, int n) override;
+    void JouerSon(bool sp, Effet effet) override;
     void AjouterCommentaire(const QString& texte) override;
     // "m4:<slot 4 text or ->  m5:<slot 5 text or ->  anim:<on|off>  caq:<CAQ>  tpo:<TPO>
     // goi:<suits>"

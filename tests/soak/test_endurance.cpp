@@ -27,7 +27,7 @@ void TestEndurance::initTestCase() {
     qputenv("VALDRIME_DATA_DIR", mDossier.filePath(QStringLiteral("Valdrime")).toUtf8());
     qputenv("VALDRIME_DATABASE_KEY", "endurance-test-key");
     SQLCreerPList(QStringLiteral("Soak"), QStringLiteral("Test"));
-    const auto lignes = Utilites::SQLLireStatistiques();
+    const auto lignes = BaseJoueurs::SQLLireStatistiques();
     QVERIFY(lignes.has_value() && lignes->empty());
 }
 
@@ -54,7 +54,7 @@ void TestEndurance::partiesSemees() {
         controle.Terminer();
 
         // A result row for exactly the games played to their end with the list off.
-        const auto rangees = Utilites::SQLLireStatistiques(0);
+        const auto rangees = BaseJoueurs::SQLLireStatistiques(0);
         const std::size_t attendues = lignes + (p.terminee && !p.listeCartes ? 1 : 0);
         if (!rangees || rangees->size() != attendues)
             controle.fautes << QStringLiteral("seed %1: %2 result rows, not %3")

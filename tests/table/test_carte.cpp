@@ -284,16 +284,16 @@ private slots:
 
     void retournerStartsFlipAndZoomOnly() {
         Carte c(1, 1, "114", 5, 11, false);
-        c.Retourner(0, 100, 6);
+        c.Retourner(0, 100, Effet::CarteDecouverte);
         QCOMPARE(minuterie(), Minuterie::Mode::Off);
         QVERIFY(table->sons.empty());
 
         c.Animer(18, 14, 0, 100); // a move alone
         table->tAnimations().SetMode(Minuterie::Mode::Off);
-        c.Retourner(0, 100, 6);
+        c.Retourner(0, 100, Effet::CarteDecouverte);
         QCOMPARE(minuterie(), Minuterie::Mode::Off); // the move does not count here
 
-        c.Retourner(100, 100, 6);
+        c.Retourner(100, 100, Effet::CarteDecouverte);
         QCOMPARE(c.CNR, 1);
         QVERIFY(c.Visible);
         QCOMPARE(minuterie(), Minuterie::Mode::Multiple);
@@ -301,10 +301,10 @@ private slots:
         QCOMPARE(table->sons[0], (TableVirtuelle::Son{TableVirtuelle::Son::Effet, 6}));
 
         etat().SP = false;
-        c.Retourner(100, 110, 6);
+        c.Retourner(100, 110, Effet::CarteDecouverte);
         QCOMPARE(c.CNZ, 1);
         QCOMPARE(table->sons.size(), 1u);
-        c.Retourner(100, 90, 0);
+        c.Retourner(100, 90);
         QCOMPARE(table->sons.size(), 1u);
     }
 

@@ -3,6 +3,7 @@
 #include "JournalSons.h"
 
 #include "core/BaseJoueurs.h"
+#include "core/UtilitesPList.h"
 #include "engine/Moteur.h"
 #include "windows/commun/FenetreAuxiliaire.h"
 #include "windows/table/FenetreJeu.h"
@@ -22,8 +23,9 @@ public:
         qputenv("VALDRIME_DATABASE_KEY", "cle-des-tests");
         qputenv("VALDRIME_DATA_DIR", mDossier.path().toUtf8());
         SQLCreerPList(QStringLiteral("Ana"), QStringLiteral("Bel"));
-        Utilites::SQLEnregistrerJoueur(2, QStringLiteral("Cy"), QStringLiteral("Dor"), 1, 1, true,
-                                       false, QStringLiteral("&c99330000"), true, false, 100, 50);
+        auto cy = BaseJoueurs::NouveauProfil(2, QStringLiteral("Cy"), QStringLiteral("Dor"));
+        cy.SA = false;
+        Utilites::SQLEnregistrerJoueur(cy);
         mSons = std::make_unique<JournalSons>();
         mJeu = std::make_unique<FenetreJeu>();
         mJeu->Event_Open();

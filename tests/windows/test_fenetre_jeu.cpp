@@ -83,7 +83,7 @@ void TestFenetreJeu::ouverture() {
     const QStringList& s = mSons->evenements;
     QCOMPARE(mSons->Dernier(), QStringLiteral("M01 boucle"));
     QVERIFY(s.indexOf("M01 volume 100") < s.indexOf("M01 boucle"));
-    Utilites::JouerSon(true, 1);
+    Utilites::JouerSon(true, Effet::FermetureFenetre);
     QCOMPARE(mSons->Filtrer("S01"), (QStringList{"S01 volume 100", "S01 joue"}));
 }
 

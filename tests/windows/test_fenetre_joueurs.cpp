@@ -11,6 +11,7 @@
 #include "core/Images.h"
 #include "core/Localisation.h"
 #include "core/Utilites.h"
+#include "core/UtilitesPList.h"
 #include "table/Joueur.h"
 #include "windows/players/FenetreJoueurs.h"
 #include "windows/players/NomsJoueurs.h"
@@ -31,22 +32,21 @@ using Mode = Minuterie::Mode;
 namespace {
 
 void Stocker(int noj, const QString& prenom, const QString& nom) {
-    Utilites::SQLEnregistrerJoueur(noj, prenom, nom, 1, 1, true, false,
-                                   QStringLiteral("&c99330000"), true, true, 100, 50);
+    Utilites::SQLEnregistrerJoueur(BaseJoueurs::NouveauProfil(noj, prenom, nom));
 }
 
 // The stored profiles as "number first last", by number.
 QStringList Profils() {
     QStringList l;
-    if (const auto lignes = Utilites::SQLLireSessions())
-        for (const Utilites::LigneSessions& p : *lignes)
+    if (const auto lignes = BaseJoueurs::SQLLireSessions())
+        for (const BaseJoueurs::LigneSessions& p : *lignes)
             l << QStringLiteral("%1 %2 %3").arg(p.NOJ).arg(p.PJ, p.NJ);
     return l;
 }
 
 int Parties(int noj) {
-    return static_cast<int>(Utilites::SQLLireStatistiques(noj)
-                                .value_or(std::vector<Utilites::LigneStatistiques>{})
+    return static_cast<int>(BaseJoueurs::SQLLireStatistiques(noj)
+                                .value_or(std::vector<BaseJoueurs::LigneStatistiques>{})
                                 .size());
 }
 
@@ -575,9 +575,9 @@ void TestFenetreJoueurs::decompte() {
 // button the click comes from; the others keep theirs.
 void TestFenetreJoueurs::deuxiemeClic() {
     Stocker(5, QStringLiteral("Ed"), QStringLiteral("Fox"));
-    Utilites::SQLEnregistrerPartie(2, 32, 20);
-    Utilites::SQLEnregistrerPartie(2, 12, 33);
-    Utilites::SQLEnregistrerPartie(5, 40, 2);
+    BaseJoueurs::SQLEnregistrerPartie(2, 32, 20);
+    BaseJoueurs::SQLEnregistrerPartie(2, 12, 33);
+    BaseJoueurs::SQLEnregistrerPartie(5, 40, 2);
     FenetreJoueurs& f = Ouvrir();
     Cliquer(f.cValidationSupprimer(2));
     for (int s = 0; s < 5; ++s)
@@ -732,7 +732,7 @@ void TestFenetreJoueurs::echecsDeLaBase_data() {
 
 void TestFenetreJoueurs::echecsDeLaBase() {
     QFETCH(bool, lectureSeule);
-    Utilites::SQLEnregistrerPartie(2, 32, 20);
+    BaseJoueurs::SQLEnregistrerPartie(2, 32, 20);
     FenetreJoueurs& f = Ouvrir();
     Taper(f.tfPrenom(1), QStringLiteral("mARIE"));
     Taper(f.tfNom(1), QStringLiteral("dUPONT"));

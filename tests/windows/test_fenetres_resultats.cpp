@@ -9,6 +9,7 @@
 #include "core/ConnexionPList.h"
 #include "core/Localisation.h"
 #include "core/Utilites.h"
+#include "core/UtilitesPList.h"
 #include "table/Dessin.h"
 #include "windows/commun/UtilitesFenetres.h"
 #include "windows/players/FenetreMeilleursJoueurs.h"
@@ -47,8 +48,7 @@ void Enregistrer(const Partie& p) {
 }
 
 void Profil(int noj, const QString& prenom, const QString& nom) {
-    Utilites::SQLEnregistrerJoueur(noj, prenom, nom, 1, 1, true, false,
-                                   QStringLiteral("&c99330000"), true, true, 100, 50);
+    Utilites::SQLEnregistrerJoueur(BaseJoueurs::NouveauProfil(noj, prenom, nom));
 }
 
 QStringList Figures(const FenetreStatistiques& f) {

@@ -4,6 +4,7 @@
 
 #include "core/BaseJoueurs.h"
 #include "core/Localisation.h"
+#include "core/UtilitesPList.h"
 #include "table/Joueur.h"
 #include "windows/table/Canevas.h"
 #include "windows/table/CouleurTexte.h"
@@ -62,11 +63,17 @@ void TestPartieFenetre::init() {
     mDossier = std::make_unique<QTemporaryDir>();
     qputenv("VALDRIME_DATA_DIR", mDossier->path().toUtf8());
     SQLCreerPList(QStringLiteral("Ana"), QStringLiteral("Bel"));
-    Utilites::SQLEnregistrerJoueur(2, "Cy", "Dor", 1, 1, true, false, "&c99330000", true, false,
-                                   100, 50);
-    Utilites::SQLEnregistrerJoueur(5, "Eva", "Fox", 3, 2, false, false,
-                                   CouleurTexte::Ecrire(QColor(0x20, 0x50, 0x80)), true, true, 70,
-                                   40);
+    auto cy = BaseJoueurs::NouveauProfil(2, "Cy", "Dor");
+    cy.SA = false;
+    Utilites::SQLEnregistrerJoueur(cy);
+    auto eva = BaseJoueurs::NouveauProfil(5, "Eva", "Fox");
+    eva.CND = 3;
+    eva.CNF = 2;
+    eva.CSV = false;
+    eva.FEC = CouleurTexte::Ecrire(QColor(0x20, 0x50, 0x80));
+    eva.VES = 70;
+    eva.VA = 40;
+    Utilites::SQLEnregistrerJoueur(eva);
     mSons = std::make_unique<JournalSons>();
     mJeu = std::make_unique<FenetreEssai>();
     mJeu->Event_Open();

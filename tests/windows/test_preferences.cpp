@@ -9,6 +9,7 @@
 #include "core/ConnexionPList.h"
 #include "core/Images.h"
 #include "core/Utilites.h"
+#include "core/UtilitesPList.h"
 #include "engine/Moteur.h"
 #include "table/Carte.h"
 #include "windows/settings/ApercusCartes.h"
@@ -31,6 +32,8 @@
 #include <map>
 #include <memory>
 
+using BaseJoueurs::Reglage;
+
 using Mode = Minuterie::Mode;
 
 namespace {
@@ -52,19 +55,28 @@ struct Moment {
 };
 
 void Enregistrer(const Reglages& r) {
-    Utilites::SQLEnregistrerJoueur(kNoj, QStringLiteral("Cy"), QStringLiteral("Dor"), r.CND, r.CNF,
-                                   r.CSV, r.ECJ, CouleurTexte::Ecrire(r.FEC), r.SP, r.SA, r.VES,
-                                   r.VA);
+    Utilites::SQLEnregistrerJoueur({.NOJ = kNoj,
+                                    .PJ = QStringLiteral("Cy"),
+                                    .NJ = QStringLiteral("Dor"),
+                                    .CND = r.CND,
+                                    .CNF = r.CNF,
+                                    .CSV = r.CSV,
+                                    .ECJ = r.ECJ,
+                                    .FEC = CouleurTexte::Ecrire(r.FEC),
+                                    .SP = r.SP,
+                                    .SA = r.SA,
+                                    .VES = r.VES,
+                                    .VA = r.VA});
 }
 
 // The nine stored settings of a profile, by column.
 QVariantMap Ligne(int noj) {
     QVariantMap m;
-    for (const char* c : {"CND", "CNF", "VES", "VA"})
-        m[c] = Utilites::SQLLireEntierPList(noj, c);
-    for (const char* c : {"CSV", "ECJ", "SP", "SA"})
-        m[c] = Utilites::SQLLireBooleenPList(noj, c);
-    m["FEC"] = Utilites::SQLLireChainePList(noj, "FEC");
+    for (const Reglage c : {Reglage::CND, Reglage::CNF, Reglage::VES, Reglage::VA})
+        m[BaseJoueurs::NomColonne(c)] = Utilites::SQLLireEntierPList(noj, c);
+    for (const Reglage c : {Reglage::CSV, Reglage::ECJ, Reglage::SP, Reglage::SA})
+        m[BaseJoueurs::NomColonne(c)] = Utilites::SQLLireBooleenPList(noj, c);
+    m["FEC"] = Utilites::SQLLireChainePList(noj, Reglage::FEC);
     return m;
 }
 
@@ -457,7 +469,7 @@ void TestPreferences::volumes() {
     QCOMPARE(colonne == "VES" ? mJeu->Etat().VES : mJeu->Etat().VA, 37);
     for (int i = 1; i <= nombre; ++i) {
         const QString nom = QStringLiteral("%1%2").arg(groupe).arg(i, 2, 10, QLatin1Char('0'));
-        groupe == "S" ? Utilites::JouerSon(true, i) : Utilites::JouerAnimal(i);
+        groupe == "S" ? Utilites::JouerSon(true, static_cast<Effet>(i)) : Utilites::JouerAnimal(i);
         QCOMPARE(mSons->Filtrer(nom + " volume").value(0), nom + " volume 37");
         QCOMPARE(mSons->Filtrer(nom + " volume").size(), 1);
     }
@@ -807,7 +819,7 @@ void TestPreferences::fermeeQuandLaPartieQuitteLaTable() {
     QVERIFY(joues.size() >= 2);
     QCOMPARE(joues.at(0), QStringLiteral("S01 joue"));
     QCOMPARE(joues.at(1), QStringLiteral("M01 boucle"));
-    QCOMPARE(Utilites::SQLLireBooleenPList(kNoj, "CSV"), false);
+    QCOMPARE(Utilites::SQLLireBooleenPList(kNoj, Reglage::CSV), false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!p);
 }

@@ -5,6 +5,7 @@
 
 #include "core/BaseJoueurs.h"
 #include "core/Images.h"
+#include "core/UtilitesPList.h"
 #include "table/Carte.h"
 #include "table/Joueur.h"
 #include "windows/table/CouleurTexte.h"
@@ -16,21 +17,17 @@
 
 #include <memory>
 
+using BaseJoueurs::Reglage;
+
 using Mode = Minuterie::Mode;
 
 namespace {
 
-struct Reglages {
-    int CND = 1, CNF = 1;
-    bool CSV = true, ECJ = false;
-    QString FEC = QStringLiteral("&c99330000");
-    bool SP = true, SA = true;
-    int VES = 100, VA = 50;
-};
+using Reglages = BaseJoueurs::LigneSessions;
+using BaseJoueurs::NouveauProfil;
 
-void Enregistrer(int noj, const QString& prenom, const QString& nom, const Reglages& r = {}) {
-    Utilites::SQLEnregistrerJoueur(noj, prenom, nom, r.CND, r.CNF, r.CSV, r.ECJ, r.FEC, r.SP, r.SA,
-                                   r.VES, r.VA);
+void Enregistrer(const Reglages& r) {
+    Utilites::SQLEnregistrerJoueur(r);
 }
 
 } // namespace
@@ -90,7 +87,7 @@ void TestProfilTable::chargement_data() {
     QTest::addColumn<QColor>("couleur");
     QTest::addColumn<bool>("oiseaux");
     const QColor defaut(0x99, 0x33, 0x00);
-    const Reglages neuf;
+    const Reglages neuf = NouveauProfil(3, QStringLiteral("Cy"), QStringLiteral("Dor"));
     Reglages r;
     QTest::newRow("new profile") << neuf << 1 << 1 << defaut << true;
     r = neuf, r.CND = 0, r.CNF = 0;
@@ -123,7 +120,7 @@ void TestProfilTable::chargement() {
     QFETCH(int, facade);
     QFETCH(QColor, couleur);
     QFETCH(bool, oiseaux);
-    Enregistrer(3, QStringLiteral("Cy"), QStringLiteral("Dor"), stockes);
+    Enregistrer(stockes);
     FenetreJeu& j = Ouvrir();
     EtatJeu& e = j.Etat();
     j.DemarrerBruitage(); // a bird armed on the panel must not outlive a profile without birds
@@ -152,7 +149,7 @@ void TestProfilTable::chargement() {
     QVERIFY(s.contains(QStringLiteral("M01 stop")));                    // the panel music ends
     QVERIFY(s.filter(QRegularExpression(" (joue|boucle)$")).isEmpty()); // and nothing starts
     // An effect and a bird sound at the profile's volumes when they are first played.
-    Utilites::JouerSon(true, 14);
+    Utilites::JouerSon(true, Effet::PartiePerdue);
     Utilites::JouerAnimal(1);
     QCOMPARE(mSons->Filtrer("S14 volume").last(), QStringLiteral("S14 volume %1").arg(stockes.VES));
     QCOMPARE(mSons->Filtrer("A01 volume").last(), QStringLiteral("A01 volume %1").arg(stockes.VA));
@@ -176,14 +173,14 @@ void TestProfilTable::profilIllisible() {
 
 // The end of a game gives back the panel's look and sound; the profile's other settings stay.
 void TestProfilTable::retourAuPanneau() {
-    Reglages r;
+    Reglages r = NouveauProfil(1, QStringLiteral("Eva"), QStringLiteral("Fox"));
     r.FEC = CouleurTexte::Ecrire(QColor(0x10, 0x60, 0x30));
     r.VES = 30;
     r.VA = 40;
     r.CND = 4;
     r.SP = true;
     r.SA = true;
-    Enregistrer(1, QStringLiteral("Eva"), QStringLiteral("Fox"), r);
+    Enregistrer(r);
     FenetreJeu& j = Ouvrir();
     EtatJeu& e = j.Etat();
     e.IDJ = 1;
@@ -206,11 +203,11 @@ void TestProfilTable::retourAuPanneau() {
     QCOMPARE(e.VA, 40);
     QCOMPARE(e.CND, 4);
     QCOMPARE(mSons->Dernier(), QStringLiteral("M01 boucle"));
-    QCOMPARE(Utilites::SQLLireEntierPList(1, "VES"), 30); // nothing is written back
+    QCOMPARE(Utilites::SQLLireEntierPList(1, Reglage::VES), 30); // nothing is written back
     // Effects and music at full volume again; the birds keep theirs.
-    Utilites::JouerSon(true, 9);
+    Utilites::JouerSon(true, Effet::SonActiveOuSuppression);
     Utilites::JouerAnimal(4);
-    Utilites::JouerMusique(true, 3);
+    Utilites::JouerMusique(true, Musique::CommentJouer);
     QCOMPARE(mSons->Filtrer("S09 volume").last(), QStringLiteral("S09 volume 100"));
     QCOMPARE(mSons->Filtrer("A04 volume").last(), QStringLiteral("A04 volume 40"));
     QCOMPARE(mSons->Filtrer("M03 volume").last(), QStringLiteral("M03 volume 100"));
@@ -218,8 +215,8 @@ void TestProfilTable::retourAuPanneau() {
 
 // Profiles 0, 2 and 5 (1, 3 and 4 deleted): three tiles in number order on the three-tile cells.
 void TestProfilTable::tuilesDesProfils() {
-    Enregistrer(5, QStringLiteral("Eva"), QStringLiteral("Fox"));
-    Enregistrer(2, QStringLiteral("Cy"), QStringLiteral("Dor"));
+    Enregistrer(NouveauProfil(5, QStringLiteral("Eva"), QStringLiteral("Fox")));
+    Enregistrer(NouveauProfil(2, QStringLiteral("Cy"), QStringLiteral("Dor")));
     FenetreJeu& j = Ouvrir();
     const EtatJeu& e = j.Etat();
     QCOMPARE(e.NTJ, 3);
@@ -255,21 +252,21 @@ void TestProfilTable::tuilesBaseIllisible() {
 // The sound button stores its choice in the profile of the game in progress, and in no row while
 // none is chosen: neither with IDJ at -1 nor with IDJ left on a tile hovered on the panel.
 void TestProfilTable::boutonSonEnregistre() {
-    Enregistrer(2, QStringLiteral("Cy"), QStringLiteral("Dor"));
+    Enregistrer(NouveauProfil(2, QStringLiteral("Cy"), QStringLiteral("Dor")));
     FenetreJeu& j = Ouvrir();
     j.Etat().JEC = true;
     j.Etat().IDJ = 2;
     j.cSon_MouseDown();
-    QVERIFY(!Utilites::SQLLireBooleenPList(2, "SP"));
+    QVERIFY(!Utilites::SQLLireBooleenPList(2, Reglage::SP));
     j.cSon_MouseDown();
-    QVERIFY(Utilites::SQLLireBooleenPList(2, "SP"));
+    QVERIFY(Utilites::SQLLireBooleenPList(2, Reglage::SP));
     j.Etat().JEC = false;
     for (int survol : {-1, 2}) {
         j.Etat().IDJ = survol;
         j.cSon_MouseDown();
         QVERIFY(!j.Etat().SP);
-        QVERIFY(Utilites::SQLLireBooleenPList(0, "SP"));
-        QVERIFY(Utilites::SQLLireBooleenPList(2, "SP"));
+        QVERIFY(Utilites::SQLLireBooleenPList(0, Reglage::SP));
+        QVERIFY(Utilites::SQLLireBooleenPList(2, Reglage::SP));
         j.cSon_MouseDown();
         QVERIFY(j.Etat().SP);
     }
@@ -283,13 +280,13 @@ void TestProfilTable::dosEtFacadesDesCartes() {
     EtatJeu& e = j.Etat();
     e.IDJ = 0;
     j.ModifierDosCartes(5);
-    QCOMPARE(Utilites::SQLLireEntierPList(0, "CND"), 1);
+    QCOMPARE(Utilites::SQLLireEntierPList(0, Reglage::CND), 1);
     e.JEC = true;
     e.CND = 1;
     j.ModifierDosCartes(3);
     j.ModifierFacadesCartes(2);
-    QCOMPARE(Utilites::SQLLireEntierPList(0, "CND"), 3);
-    QCOMPARE(Utilites::SQLLireEntierPList(0, "CNF"), 2);
+    QCOMPARE(Utilites::SQLLireEntierPList(0, Reglage::CND), 3);
+    QCOMPARE(Utilites::SQLLireEntierPList(0, Reglage::CNF), 2);
     QCOMPARE(e.CND, 1);
 
     e.CarteOrdi[0] = std::make_shared<Carte>(1, 1, QStringLiteral("114"), 1, 1, true);
@@ -302,7 +299,7 @@ void TestProfilTable::dosEtFacadesDesCartes() {
     QCOMPARE(e.CarteOrdi[0]->CelluleFacade().Image(), attendueOrdi.CelluleFacade().Image());
     QCOMPARE(e.CarteJoueur[15]->CelluleDos().Image(), attendueJoueur.CelluleDos().Image());
     QCOMPARE(e.CarteJoueur[15]->CelluleFacade().Image(), attendueJoueur.CelluleFacade().Image());
-    QCOMPARE(Utilites::SQLLireEntierPList(0, "CND"), 6);
+    QCOMPARE(Utilites::SQLLireEntierPList(0, Reglage::CND), 6);
 }
 
 QTEST_MAIN(TestProfilTable)

@@ -4,6 +4,7 @@
 #include "Vitrine.h"
 
 #include "core/BaseJoueurs.h"
+#include "core/UtilitesPList.h"
 #include "windows/players/FenetreJoueurs.h"
 
 #include <QTemporaryDir>

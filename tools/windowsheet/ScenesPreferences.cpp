@@ -2,6 +2,7 @@
 #include "Vitrine.h"
 
 #include "core/BaseJoueurs.h"
+#include "core/UtilitesPList.h"
 #include "windows/commun/UtilitesFenetres.h"
 #include "windows/settings/ControleSegmente.h"
 #include "windows/settings/FenetrePreferences.h"
@@ -9,15 +10,17 @@
 
 #include <QAbstractButton>
 
+using BaseJoueurs::Reglage;
+
 namespace {
 
 // Profile 0 with one setting changed for the scene, set back afterwards.
-QImage AvecReglage(Vitrine& v, const char* colonne, const QVariant& valeur,
-                   const QVariant& ancienne, const std::function<QImage()>& photo) {
-    Utilites::SQLEnregistrerPList(0, QLatin1String(colonne), valeur);
+QImage AvecReglage(Vitrine& v, Reglage reglage, const QVariant& valeur, const QVariant& ancienne,
+                   const std::function<QImage()>& photo) {
+    Utilites::SQLEnregistrerPList(0, reglage, valeur);
     v.MiPartie(0);
     QImage image = photo();
-    Utilites::SQLEnregistrerPList(0, QLatin1String(colonne), ancienne);
+    Utilites::SQLEnregistrerPList(0, reglage, ancienne);
     return image;
 }
 
@@ -34,19 +37,21 @@ std::vector<Scene> ScenesPreferences() {
          }},
         {"preferences-sound-off.png",
          [](Vitrine& v) {
-             return AvecReglage(v, "SP", false, true, [&v] { return v.Montrer(Preferences()); });
+             return AvecReglage(v, Reglage::SP, false, true,
+                                [&v] { return v.Montrer(Preferences()); });
          }},
         // On the darkest of the table colours offered: the texts turn white to stay readable.
         {"preferences-navy.png",
          [](Vitrine& v) {
-             return AvecReglage(v, "FEC", QStringLiteral("&c00005500"),
-                                QStringLiteral("&c99330000"),
+             return AvecReglage(v, Reglage::FEC, QStringLiteral("&c00005500"),
+                                BaseJoueurs::NouveauProfil(0, {}, {}).FEC,
                                 [&v] { return v.Montrer(Preferences()); });
          }},
         // The game's first clash, the list of played cards on: the note under it shows.
         {"preferences-played-cards.png",
          [](Vitrine& v) {
-             return AvecReglage(v, "ECJ", true, false, [&v] { return v.Montrer(Preferences()); });
+             return AvecReglage(v, Reglage::ECJ, true, false,
+                                [&v] { return v.Montrer(Preferences()); });
          }},
         // Another back, face set and table colour picked in the window, shown on the table.
         {"preferences-changed.png",
@@ -60,10 +65,10 @@ std::vector<Scene> ScenesPreferences() {
              QImage photo = v.Photo(&p);
              p.close();
              // The profile keeps the window's choices: give it back its first ones.
-             for (const auto& [colonne, valeur] : {std::pair{"CND", QVariant(1)},
-                                                   {"CNF", QVariant(1)},
-                                                   {"FEC", QVariant(QStringLiteral("&c99330000"))}})
-                 Utilites::SQLEnregistrerPList(0, QLatin1String(colonne), valeur);
+             const BaseJoueurs::LigneSessions premiers = BaseJoueurs::NouveauProfil(0, {}, {});
+             Utilites::SQLEnregistrerPList(0, Reglage::CND, premiers.CND);
+             Utilites::SQLEnregistrerPList(0, Reglage::CNF, premiers.CNF);
+             Utilites::SQLEnregistrerPList(0, Reglage::FEC, premiers.FEC);
              return photo;
          }},
     };

@@ -5,6 +5,7 @@
 #include "core/ConnexionPList.h"
 #include "core/Sons.h"
 #include "core/Utilites.h"
+#include "core/UtilitesPList.h"
 #include "engine/Moteur.h"
 #include "headless/SonsMuets.h"
 #include "table/Carte.h"
@@ -44,13 +45,12 @@ FenetreJeu& Vitrine::Table() {
 }
 
 void Vitrine::AjouterProfil(int noj, const QString& prenom, const QString& nom) {
-    Utilites::SQLEnregistrerJoueur(noj, prenom, nom, 1, 1, true, false,
-                                   QStringLiteral("&c99330000"), true, true, 100, 50);
+    Utilites::SQLEnregistrerJoueur(BaseJoueurs::NouveauProfil(noj, prenom, nom));
 }
 
 void Vitrine::AjouterPartie(int noj, int rj, int ro, const QString& dateHeure) {
-    Utilites::SQLEnregistrerPartie(noj, rj, ro,
-                                   QDateTime::fromString(dateHeure, "yyyy-MM-dd HH:mm:ss"));
+    BaseJoueurs::SQLEnregistrerPartie(noj, rj, ro,
+                                      QDateTime::fromString(dateHeure, "yyyy-MM-dd HH:mm:ss"));
 }
 
 void Vitrine::Redimensionner(const QSize& taille) {

@@ -64,8 +64,8 @@ void FenetreAuxiliaire::Event_Open() {
     Utilites::StoperMusique();
     if (mModele.stoperEffets)
         Utilites::StoperSons();
-    if (mModele.musique > 0)
-        Utilites::JouerMusique(e.SP, mModele.musique);
+    if (mModele.musique)
+        Utilites::JouerMusique(e.SP, *mModele.musique);
     Ouvert();
 }
 
@@ -99,9 +99,9 @@ void FenetreAuxiliaire::Event_Close() {
     mFermee = true;
     EtatJeu& e = Table().Etat();
     Utilites::StoperMusique();
-    Utilites::JouerSon(e.SP, 1);
+    Utilites::JouerSon(e.SP, Effet::FermetureFenetre);
     if (!ProfilChoisi(e))
-        Utilites::JouerMusique(e.SP, 1);
+        Utilites::JouerMusique(e.SP, Musique::Panneau);
     else if (e.SA && e.SP)
         Table().DemarrerBruitage();
     Ferme();

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/NumerosSons.h"
+
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
+
+#include <optional>
 
 class HoteAuxiliaires;
 
@@ -23,10 +27,10 @@ public:
 
     struct Modele {
         Cadre cadre;
-        QSize taille;      // fixed; the how-to-play window changes its height when it opens
-        int teinte;        // the background: the table colour tinted by this much
-        int musique;       // the window's own music (1..5), 0 for none
-        bool stoperEffets; // the opening also stops the effects
+        QSize taille; // fixed; the how-to-play window changes its height when it opens
+        int teinte;   // the background: the table colour tinted by this much
+        std::optional<Musique> musique; // the window's own music, if it has one
+        bool stoperEffets;              // the opening also stops the effects
     };
 
     // The window's opening, once, right after it is built: the background, the window's own

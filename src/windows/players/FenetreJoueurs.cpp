@@ -7,6 +7,7 @@
 #include "core/Jeu.h"
 #include "core/Localisation.h"
 #include "core/Sons.h"
+#include "core/UtilitesPList.h"
 #include "table/Dessin.h"
 #include "table/Joueur.h"
 #include "windows/commun/Apparence.h"
@@ -26,7 +27,7 @@ const FenetreAuxiliaire::Modele kModele = {
     .cadre = FenetreAuxiliaire::Cadre::Document,
     .taille = {600, 550},
     .teinte = -15,
-    .musique = 0,
+    .musique = std::nullopt,
     .stoperEffets = false,
 };
 
@@ -37,11 +38,6 @@ constexpr QRect kPrenom(79, 60, 220, 22);
 constexpr QRect kNom(312, 60, 220, 22);
 constexpr QRect kMessage(79, 85, 453, 18);
 constexpr QRect kBouton(550, 56, 30, 30);
-
-// The settings every new profile starts with.
-constexpr int kDos = 1, kFacade = 1, kVolumeEffets = 100, kVolumeAnimaux = 50;
-constexpr bool kSousCartes = true, kCartesJouees = false, kSon = true, kAnimaux = true;
-const char* const kCouleurTable = "&c99330000";
 
 QFont Police(const QString& famille, int taille, bool gras) {
     QFont police = Apparence::Police(famille, taille);
@@ -70,9 +66,7 @@ QRect Rangee(const QRect& r0, int k) {
 
 // The database's answers: true only when the profile was stored, or deleted with its results.
 bool StockerProfil(int noj, const QString& prenom, const QString& nom) {
-    return Utilites::SQLEnregistrerJoueur(noj, prenom, nom, kDos, kFacade, kSousCartes,
-                                          kCartesJouees, QLatin1String(kCouleurTable), kSon,
-                                          kAnimaux, kVolumeEffets, kVolumeAnimaux);
+    return Utilites::SQLEnregistrerJoueur(BaseJoueurs::NouveauProfil(noj, prenom, nom));
 }
 
 bool EffacerProfil(int noj) {
@@ -158,10 +152,10 @@ void FenetreJoueurs::OuvrirControles() {
 // --- Opening and closing ---------------------------------------------------------------------
 
 void FenetreJoueurs::Charger() {
-    const auto profils = Utilites::SQLLireSessions();
+    const auto profils = BaseJoueurs::SQLLireSessions();
     if (!profils)
         return; // every row stays empty and editable
-    for (const Utilites::LigneSessions& p : *profils)
+    for (const BaseJoueurs::LigneSessions& p : *profils)
         if (p.NOJ >= 0 && p.NOJ < kRangees) // another number cannot come from this window
             RemplirRangee(p.NOJ, p.PJ, p.NJ);
 }
@@ -206,7 +200,7 @@ bool FenetreJoueurs::CacheCommeProfilCourant(int k) const {
 void FenetreJoueurs::CurseurSurProchainJoueur() {
     for (int k = 0; k < kRangees; ++k) {
         if (!PrenomNomValide(k)) {
-            Utilites::JouerSon(Jeu().Etat().SP, 10);
+            Utilites::JouerSon(Jeu().Etat().SP, Effet::ReglageOuSaisie);
             tfPrenom(k)->setFocus();
             return;
         }
@@ -233,7 +227,7 @@ void FenetreJoueurs::tfNom_TextChange(ChampNom& champ) {
 
 bool FenetreJoueurs::tfPrenom_KeyDown(ChampNom& champ, const QKeyEvent& touche) {
     if (EstRetour(touche)) {
-        Utilites::JouerSon(Jeu().Etat().SP, 10);
+        Utilites::JouerSon(Jeu().Etat().SP, Effet::ReglageOuSaisie);
         tfNom(champ.Index)->setFocus();
     }
     return false;
@@ -319,7 +313,7 @@ bool FenetreJoueurs::cValidationSupprimer_MouseDown(BoutonRangee& bouton, ulong 
     mDernierClic = {k, instant};
     switch (EtatRangee(k)) {
     case Etat::Enregistree:
-        Utilites::JouerSon(Jeu().Etat().SP, 9);
+        Utilites::JouerSon(Jeu().Etat().SP, Effet::SonActiveOuSuppression);
         if (mDelaisSuppression.GetMode() == Minuterie::Mode::Off)
             DemarrerDecompte(k);
         else

@@ -18,7 +18,7 @@ const FenetreAuxiliaire::Modele kModele = {
     .cadre = FenetreAuxiliaire::Cadre::Boite,
     .taille = {800, 400},
     .teinte = -15,
-    .musique = 5,
+    .musique = Musique::MeilleursJoueurs,
     .stoperEffets = true,
 };
 
@@ -51,11 +51,11 @@ void FenetreMeilleursJoueurs::CreateControls() {
 }
 
 void FenetreMeilleursJoueurs::Charger() {
-    const auto resultats = Utilites::SQLLireMeilleursResultats(3);
+    const auto resultats = ResultatsJoueurs::SQLLireMeilleursResultats(3);
     if (!resultats)
         return;
     for (size_t i = 0; i < resultats->size() && i < 3; ++i) {
-        const Utilites::ResultatClasse& r = (*resultats)[i];
+        const ResultatsJoueurs::ResultatClasse& r = (*resultats)[i];
         mNOJ[i] = r.NOJ;
         mPJ[i] = r.PJ;
         mNJ[i] = r.NJ;

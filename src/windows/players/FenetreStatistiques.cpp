@@ -20,7 +20,7 @@ const FenetreAuxiliaire::Modele kModele = {
     .cadre = FenetreAuxiliaire::Cadre::Boite,
     .taille = {600, 500},
     .teinte = -15,
-    .musique = 4,
+    .musique = Musique::Statistiques,
     .stoperEffets = true,
 };
 
@@ -129,7 +129,7 @@ void FenetreStatistiques::pmJoueur_Change(int index) {
 
 void FenetreStatistiques::SQLCompilerStatistiquesJoueur(int a) {
     // A database or a table that cannot be read shows as no games at all.
-    const auto bilan = Utilites::SQLLireBilan(a).value_or(Utilites::BilanParties{});
+    const auto bilan = ResultatsJoueurs::SQLLireBilan(a).value_or(ResultatsJoueurs::BilanParties{});
     const auto textes = TextesResultats::Statistiques(bilan);
     for (size_t i = 0; i < textes.size(); ++i)
         mLignes[i].D->setText(textes[i]);

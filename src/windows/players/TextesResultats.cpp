@@ -6,7 +6,7 @@
 
 namespace TextesResultats {
 
-std::array<QString, 7> Statistiques(const Utilites::BilanParties& b) {
+std::array<QString, 7> Statistiques(const ResultatsJoueurs::BilanParties& b) {
     const qint64 n = b.parties;
     const qint64 w = b.victoires;
     std::array<QString, 7> t = {QString::number(n),

@@ -17,7 +17,7 @@ inline const QString kPoints = QStringLiteral("\u2026");
 
 // The seven figures of the statistics window, top row first: games, wins, defeats, the average
 // score of the won games, the best, the worst and the average score.
-std::array<QString, 7> Statistiques(const Utilites::BilanParties& b);
+std::array<QString, 7> Statistiques(const ResultatsJoueurs::BilanParties& b);
 
 // p / q rounded half away from zero to `decimales` decimals (0 or 1), written with the
 // user's decimal mark and without group separators: 97 / 4 gives "24.3" in English; "—" for

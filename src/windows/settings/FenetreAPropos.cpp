@@ -21,7 +21,7 @@ const FenetreAuxiliaire::Modele kModele = {
     .cadre = FenetreAuxiliaire::Cadre::Document,
     .taille = {500, 500},
     .teinte = -25,
-    .musique = 2,
+    .musique = Musique::APropos,
     .stoperEffets = true,
 };
 

@@ -17,7 +17,7 @@ const FenetreAuxiliaire::Modele kModele = {
     .cadre = FenetreAuxiliaire::Cadre::Document,
     .taille = {800, 600},
     .teinte = -15,
-    .musique = 3,
+    .musique = Musique::CommentJouer,
     .stoperEffets = true,
 };
 

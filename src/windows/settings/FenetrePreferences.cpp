@@ -18,13 +18,15 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+using BaseJoueurs::Reglage;
+
 namespace {
 
 const FenetreAuxiliaire::Modele kModele = {
     .cadre = FenetreAuxiliaire::Cadre::Document,
     .taille = {700, 720},
     .teinte = 15,
-    .musique = 0,
+    .musique = std::nullopt,
     .stoperEffets = false,
 };
 
@@ -210,8 +212,8 @@ void FenetrePreferences::MarquerCouleurTable(const QColor& fec) {
     }
 }
 
-bool FenetrePreferences::Enregistrer(const char* colonne, const QVariant& valeur) const {
-    return Utilites::SQLEnregistrerReglage(mNoj, QLatin1String(colonne), valeur);
+bool FenetrePreferences::Enregistrer(BaseJoueurs::Reglage reglage, const QVariant& valeur) const {
+    return BaseJoueurs::SQLEnregistrerReglage(mNoj, reglage, valeur);
 }
 
 // Black where it reads well on the window's background, else white: several of the table
@@ -235,7 +237,7 @@ void FenetrePreferences::scDosCartes_Action(int segment) {
         return;
     }
     e.CND = segment + 1;
-    Utilites::JouerSon(e.SP, 10);
+    Utilites::JouerSon(e.SP, Effet::ReglageOuSaisie);
     mDosCarte->update();
 }
 
@@ -246,34 +248,34 @@ void FenetrePreferences::scFacadesCartes_Action(int segment) {
         return;
     }
     e.CNF = segment + 1;
-    Utilites::JouerSon(e.SP, 10);
+    Utilites::JouerSon(e.SP, Effet::ReglageOuSaisie);
     mFacadeCartes->update();
 }
 
 void FenetrePreferences::cbAfficherSousCartes_Action() {
     EtatJeu& e = Table().Etat();
-    if (!Enregistrer("CSV", mAfficherSousCartes->isChecked())) {
+    if (!Enregistrer(Reglage::CSV, mAfficherSousCartes->isChecked())) {
         mAfficherSousCartes->setChecked(e.CSV);
         return;
     }
     e.CSV = mAfficherSousCartes->isChecked();
-    Utilites::JouerSon(e.SP, 10);
+    Utilites::JouerSon(e.SP, Effet::ReglageOuSaisie);
     Table().RepeindreTable(); // the next paint lays the table out for the new choice
 }
 
 void FenetrePreferences::cbEnumererCartesJouees_Action() {
     EtatJeu& e = Table().Etat();
-    if (!Enregistrer("ECJ", mEnumererCartesJouees->isChecked())) {
+    if (!Enregistrer(Reglage::ECJ, mEnumererCartesJouees->isChecked())) {
         mEnumererCartesJouees->setChecked(e.ECJ);
         return;
     }
     e.ECJ = mEnumererCartesJouees->isChecked();
-    Utilites::JouerSon(e.SP, 10);
+    Utilites::JouerSon(e.SP, Effet::ReglageOuSaisie);
 }
 
 void FenetrePreferences::cbSonPrincipal_Action() {
     EtatJeu& e = Table().Etat();
-    if (!Enregistrer("SP", mSonPrincipal->isChecked())) {
+    if (!Enregistrer(Reglage::SP, mSonPrincipal->isChecked())) {
         mSonPrincipal->setChecked(e.SP);
         return;
     }
@@ -287,12 +289,12 @@ void FenetrePreferences::cbSonPrincipal_Action() {
         Table().tAnimaux().SetMode(Minuterie::Mode::Off);
     else if (e.SA)
         Table().tAnimaux().SetMode(Minuterie::Mode::Multiple); // with the pause it holds
-    Utilites::JouerSon(e.SP, 10);
+    Utilites::JouerSon(e.SP, Effet::ReglageOuSaisie);
 }
 
 void FenetrePreferences::sVolumeEffetsSonores_ValueChanged() {
     EtatJeu& e = Table().Etat();
-    if (!Enregistrer("VES", mVolumeEffetsSonores->value())) {
+    if (!Enregistrer(Reglage::VES, mVolumeEffetsSonores->value())) {
         const QSignalBlocker silence(mVolumeEffetsSonores);
         mVolumeEffetsSonores->setValue(e.VES);
         return;
@@ -303,12 +305,12 @@ void FenetrePreferences::sVolumeEffetsSonores_ValueChanged() {
 
 void FenetrePreferences::cbSonsOiseaux_Action() {
     EtatJeu& e = Table().Etat();
-    if (!Enregistrer("SA", mSonsOiseaux->isChecked())) {
+    if (!Enregistrer(Reglage::SA, mSonsOiseaux->isChecked())) {
         mSonsOiseaux->setChecked(e.SA);
         return;
     }
     e.SA = mSonsOiseaux->isChecked();
-    Utilites::JouerSon(e.SP, 10);
+    Utilites::JouerSon(e.SP, Effet::ReglageOuSaisie);
     if (e.SA && e.SP) {
         Table().DemarrerBruitage();
         mVolumeAnimaux->setEnabled(true);
@@ -320,7 +322,7 @@ void FenetrePreferences::cbSonsOiseaux_Action() {
 
 void FenetrePreferences::sVolumeAnimaux_ValueChanged() {
     EtatJeu& e = Table().Etat();
-    if (!Enregistrer("VA", mVolumeAnimaux->value())) {
+    if (!Enregistrer(Reglage::VA, mVolumeAnimaux->value())) {
         const QSignalBlocker silence(mVolumeAnimaux);
         mVolumeAnimaux->setValue(e.VA);
         return;
@@ -331,13 +333,13 @@ void FenetrePreferences::sVolumeAnimaux_ValueChanged() {
 
 bool FenetrePreferences::cCouleurFond_MouseDown(int index) {
     const QColor couleur = mPastilles.at(index)->Remplissage();
-    if (!Enregistrer("FEC", CouleurTexte::Ecrire(couleur)))
+    if (!Enregistrer(Reglage::FEC, CouleurTexte::Ecrire(couleur)))
         return true; // the swatches keep their marks
     for (PastilleCouleur* pastille : mPastilles)
         pastille->DefinirLargeurBordure(0);
     mPastilles.at(index)->DefinirLargeurBordure(kBordureClic);
     EtatJeu& e = Table().Etat();
-    Utilites::JouerSon(e.SP, 10);
+    Utilites::JouerSon(e.SP, Effet::ReglageOuSaisie);
     e.FEC = couleur;
     Table().AppliquerCouleurTable(e.FEC);
     // The table and the round badge paint the colour themselves.

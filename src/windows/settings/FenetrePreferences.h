@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BaseJoueurs.h"
 #include "windows/commun/FenetreAuxiliaire.h"
 
 #include <QColor>
@@ -73,7 +74,7 @@ private:
     void BrancherControles();
     void MarquerCouleurTable(const QColor& fec);
     // Stores the setting in the profile; false, with one line on stderr, when it is not kept.
-    bool Enregistrer(const char* colonne, const QVariant& valeur) const;
+    bool Enregistrer(BaseJoueurs::Reglage reglage, const QVariant& valeur) const;
     void ColorerTextes();
 
     int mNoj = -1; // the profile the window was opened for

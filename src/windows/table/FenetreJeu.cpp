@@ -217,12 +217,12 @@ int FenetreJeu::ReponseMessage(const QString& message, const QString& explicatio
     return Utilites::ReponseMessage(message, explication, action, annuler, alternative);
 }
 
-void FenetreJeu::JouerSon(bool sp, int n) {
-    Utilites::JouerSon(sp, n);
+void FenetreJeu::JouerSon(bool sp, Effet effet) {
+    Utilites::JouerSon(sp, effet);
 }
 
-void FenetreJeu::JouerMusique(bool sp, int n) {
-    Utilites::JouerMusique(sp, n);
+void FenetreJeu::JouerMusique(bool sp, Musique musique) {
+    Utilites::JouerMusique(sp, musique);
 }
 
 void FenetreJeu::StoperMusique() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BaseJoueurs.h"
 #include "core/EtatJeu.h"
 #include "core/Jeu.h"
 #include "core/Minuterie.h"
@@ -61,8 +62,8 @@ public:
     void DefinirTitre(const QString& titre) override;
     int ReponseMessage(const QString& message, const QString& explication, const QString& action,
                        const QString& annuler, const QString& alternative) override;
-    void JouerSon(bool sp, int n) override;
-    void JouerMusique(bool sp, int n) override;
+    void JouerSon(bool sp, Effet effet) override;
+    void JouerMusique(bool sp, Musique musique) override;
     void StoperMusique() override;
     void JouerAnimal(int n) override;
     void InitialiserInterfaceSessions() override;
@@ -129,7 +130,7 @@ private:
     void AddMenuHandlers();
     void PlacerControles();
     void cJeu_MouseDown(int x, int y);
-    bool ModifierCartes(void (Carte::*modifier)(int), int n, const QString& colonne);
+    bool ModifierCartes(void (Carte::*modifier)(int), int n, BaseJoueurs::Reglage reglage);
 
     EtatJeu mEtat;
     std::unique_ptr<Minuterie> mAnimaux;

@@ -2,8 +2,11 @@
 
 #include "core/BaseJoueurs.h"
 #include "core/FeuilleCartes.h"
+#include "core/UtilitesPList.h"
 
 #include <QTimer>
+
+using BaseJoueurs::Reglage;
 
 namespace PrechargementFeuilles {
 
@@ -12,9 +15,8 @@ void PrechargerDos(QObject* contexte) {
 }
 
 void PrechargerFacadesDuJoueur(QObject* contexte, int noj) {
-    QTimer::singleShot(0, contexte, [noj] {
-        FeuilleFacades(Utilites::SQLLireEntierPList(noj, QStringLiteral("CNF")));
-    });
+    QTimer::singleShot(0, contexte,
+                       [noj] { FeuilleFacades(Utilites::SQLLireEntierPList(noj, Reglage::CNF)); });
 }
 
 void PrechargerFacades(QObject* contexte, int s) {

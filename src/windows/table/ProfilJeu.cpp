@@ -4,10 +4,13 @@
 
 #include "core/BaseJoueurs.h"
 #include "core/Sons.h"
+#include "core/UtilitesPList.h"
 #include "table/Carte.h"
 #include "table/Table.h"
 #include "windows/table/Canevas.h"
 #include "windows/table/CouleurTexte.h"
+
+using BaseJoueurs::Reglage;
 
 namespace {
 
@@ -32,23 +35,23 @@ void FenetreJeu::InitialiserInterfaceSessions() {
     ReglerVolumeEffetsSonores(100);
     mAnimaux->SetMode(Minuterie::Mode::Off);
     ReglerVolumeMusique(100);
-    JouerMusique(mEtat.SP, 1);
+    JouerMusique(mEtat.SP, Musique::Panneau);
     mBoutons->MontrerPreferencesNeutre();
     RepeindreTable();
 }
 
 void FenetreJeu::InitialiserInterfaceJeu() {
     const int j = mEtat.IDJ;
-    mEtat.CND = DansPlage(Utilites::SQLLireEntierPList(j, QStringLiteral("CND")), 8);
-    mEtat.CNF = DansPlage(Utilites::SQLLireEntierPList(j, QStringLiteral("CNF")), 4);
-    mEtat.CSV = Utilites::SQLLireBooleenPList(j, QStringLiteral("CSV"));
-    mEtat.ECJ = Utilites::SQLLireBooleenPList(j, QStringLiteral("ECJ"));
-    mEtat.SP = Utilites::SQLLireBooleenPList(j, QStringLiteral("SP"));
+    mEtat.CND = DansPlage(Utilites::SQLLireEntierPList(j, Reglage::CND), 8);
+    mEtat.CNF = DansPlage(Utilites::SQLLireEntierPList(j, Reglage::CNF), 4);
+    mEtat.CSV = Utilites::SQLLireBooleenPList(j, Reglage::CSV);
+    mEtat.ECJ = Utilites::SQLLireBooleenPList(j, Reglage::ECJ);
+    mEtat.SP = Utilites::SQLLireBooleenPList(j, Reglage::SP);
     mBoutons->MontrerSon(mEtat.SP, false);
-    mEtat.VES = Utilites::SQLLireEntierPList(j, QStringLiteral("VES"));
+    mEtat.VES = Utilites::SQLLireEntierPList(j, Reglage::VES);
     ReglerVolumeEffetsSonores(mEtat.VES);
-    mEtat.SA = Utilites::SQLLireBooleenPList(j, QStringLiteral("SA"));
-    mEtat.VA = Utilites::SQLLireEntierPList(j, QStringLiteral("VA"));
+    mEtat.SA = Utilites::SQLLireBooleenPList(j, Reglage::SA);
+    mEtat.VA = Utilites::SQLLireEntierPList(j, Reglage::VA);
     ReglerVolumeAnimaux(mEtat.VA);
     if (mEtat.SP && mEtat.SA)
         DemarrerBruitage();
@@ -56,7 +59,7 @@ void FenetreJeu::InitialiserInterfaceJeu() {
         mAnimaux->SetMode(Minuterie::Mode::Off); // no bird left over from an earlier arming
     StoperMusique();
     mBoutons->MontrerPreferences();
-    mEtat.FEC = CouleurTexte::Lire(Utilites::SQLLireChainePList(j, QStringLiteral("FEC")));
+    mEtat.FEC = CouleurTexte::Lire(Utilites::SQLLireChainePList(j, Reglage::FEC));
     AppliquerCouleurTable(mEtat.FEC);
     RepeindreTable();
 }
@@ -78,18 +81,18 @@ void FenetreJeu::DemarrerBruitage() {
 }
 
 bool FenetreJeu::ModifierDosCartes(int n) {
-    return ModifierCartes(&Carte::ModifierDos, n, QStringLiteral("CND"));
+    return ModifierCartes(&Carte::ModifierDos, n, Reglage::CND);
 }
 
 bool FenetreJeu::ModifierFacadesCartes(int n) {
-    return ModifierCartes(&Carte::ModifierFacade, n, QStringLiteral("CNF"));
+    return ModifierCartes(&Carte::ModifierFacade, n, Reglage::CNF);
 }
 
 // Stored first: a table that showed cards the profile does not have would give them back at the
 // next game, without a word. The click waits for the disk (about 2 ms when it is idle, see
 // bench_preferences); a picture that could be false is not worth those milliseconds.
-bool FenetreJeu::ModifierCartes(void (Carte::*modifier)(int), int n, const QString& colonne) {
-    if (ProfilChoisi(mEtat) && !Utilites::SQLEnregistrerReglage(mEtat.IDJ, colonne, n))
+bool FenetreJeu::ModifierCartes(void (Carte::*modifier)(int), int n, Reglage reglage) {
+    if (ProfilChoisi(mEtat) && !BaseJoueurs::SQLEnregistrerReglage(mEtat.IDJ, reglage, n))
         return false;
     for (int i = 0; i < 16; ++i) {
         if (mEtat.CarteOrdi[i])
@@ -109,14 +112,14 @@ bool FenetreJeu::cSon_MouseDown() {
         mAnimaux->SetMode(Minuterie::Mode::Off);
     } else {
         mEtat.SP = true;
-        JouerSon(true, 9);
-        JouerMusique(mEtat.SP, 1);
+        JouerSon(true, Effet::SonActiveOuSuppression);
+        JouerMusique(mEtat.SP, Musique::Panneau);
         mBoutons->MontrerSon(true, true);
         // Repeating with the last pause; its first firing re-arms it as a single shot.
         if (mEtat.SA)
             mAnimaux->SetMode(Minuterie::Mode::Multiple);
     }
     if (ProfilChoisi(mEtat))
-        Utilites::SQLEnregistrerPList(mEtat.IDJ, QStringLiteral("SP"), mEtat.SP);
+        Utilites::SQLEnregistrerPList(mEtat.IDJ, Reglage::SP, mEtat.SP);
     return true;
 }

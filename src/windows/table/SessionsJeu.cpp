@@ -5,12 +5,12 @@
 #include "windows/table/PanneauSessions.h"
 
 void FenetreJeu::SQLCreerSessions() {
-    const auto lignes = Utilites::SQLLireSessions();
+    const auto lignes = BaseJoueurs::SQLLireSessions();
     if (!lignes)
         return; // the database could not be read: the tiles stay as they were
     std::vector<PanneauSessions::Profil> profils;
     profils.reserve(lignes->size());
-    for (const Utilites::LigneSessions& l : *lignes)
+    for (const BaseJoueurs::LigneSessions& l : *lignes)
         profils.push_back({l.NOJ, l.PJ, l.NJ});
     PanneauSessions::CreerTuiles(mEtat, profils);
 }
