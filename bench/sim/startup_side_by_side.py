@@ -5,7 +5,7 @@ kept for the whole run, the three programs started in turn. Prints one line per 
 their spread and the ratio to the solitaire's with its target.
 
     bench/sim/startup_side_by_side.py [--runs N] [--binary build/bin/valdrime] [--sol PATH]
-                                      [--floor build/bench/fenetre_nue]
+                                      [--floor build/bench/fenetre_nue] [--smaps DIR]
 
 The desktop is what a player has had running for a while: one Xvfb server at 1920 x 1080 (kept
 with -noreset), a session bus and the openbox window manager, started once for the run. Each
@@ -242,9 +242,25 @@ def start_game(desktop, window, geometry):
     sys.exit("the click on the first tile started no game")
 
 
+SMAPS_DIR = None  # --smaps: where each measured process's mappings are copied
+
+
+def keep_smaps(pid, name, moment):
+    """A copy of /proc/PID/smaps at the moment measured, for bench/sim/memoire_par_projection.py."""
+    if not SMAPS_DIR:
+        return
+    count = len([f for f in os.listdir(SMAPS_DIR) if f.startswith(name + "-" + moment)])
+    try:
+        shutil.copyfile("/proc/%d/smaps" % pid,
+                        os.path.join(SMAPS_DIR, "%s-%s-%02d.smaps" % (name, moment, count)))
+    except OSError:
+        pass
+
+
 def run(desktop, command, in_game=False):
     """One start: {start ms, settled kB, game kB (the game only), size}, the program stopped
     afterwards."""
+    name = os.path.basename(command[0])
     desktop.forget_events()
     started = time.monotonic_ns()
     process = subprocess.Popen(command, env=desktop.env, stdout=subprocess.DEVNULL,
@@ -256,10 +272,12 @@ def run(desktop, command, in_game=False):
         sleep_until(mapped + SETTLE * 1e9)
         row = {"start": (mapped - started) / 1e6, "settled": resident_kb(process.pid),
                "shared": shared_with_server_kb(process.pid)}
+        keep_smaps(process.pid, name, "settled")
         window, row["size"] = desktop.window_of(process.pid)
         if in_game:
             sleep_until(start_game(desktop, window, row["size"]) + SETTLE * 1e9)
             row["game"] = resident_kb(process.pid)
+            keep_smaps(process.pid, name, "game")
         return row
     finally:
         stop(process)
@@ -364,7 +382,13 @@ def main():
     p.add_argument("--binary", default=os.path.join(root, "build", "bin", "valdrime"))
     p.add_argument("--sol", default=shutil.which("sol") or "/usr/games/sol")
     p.add_argument("--floor", default=os.path.join(root, "build", "bench", "fenetre_nue"))
+    p.add_argument("--smaps", metavar="DIR",
+                   help="copy each measured process's /proc/PID/smaps into DIR")
     a = p.parse_args()
+    global SMAPS_DIR
+    if a.smaps:
+        os.makedirs(a.smaps, exist_ok=True)
+        SMAPS_DIR = a.smaps
     for tool in ("Xvfb", "openbox", "xdotool", "wmctrl", "dbus-daemon"):
         if not shutil.which(tool):
             sys.exit("%s is not installed (packages xvfb, openbox, xdotool, wmctrl, dbus)" % tool)

@@ -83,11 +83,13 @@ void Retirer(const QString& chemin) {
 void RetirerRestes(const QString& fichier) {
     const QFileInfo info(fichier);
     const QDir dossier = info.absoluteDir();
-    const QStringList restes =
-        dossier.entryList({Prefixe(fichier) + QLatin1Char('*')},
-                          QDir::Files | QDir::System | QDir::Hidden | QDir::CaseSensitive);
-    for (const QString& nom : restes)
-        Retirer(dossier.filePath(nom));
+    // Compared by prefix: a name filter is a pattern, compiled as a regular expression at the
+    // first start-up of every run, and a file name holding a pattern's characters would match
+    // more than its own leftovers.
+    const QString prefixe = Prefixe(fichier);
+    for (const QString& nom : dossier.entryList(QDir::Files | QDir::System | QDir::Hidden))
+        if (nom.startsWith(prefixe))
+            Retirer(dossier.filePath(nom));
 }
 
 bool Arreter(QString* raison) {

@@ -1,12 +1,11 @@
 #include "core/Sons.h"
 
 #include "core/Ressources.h"
+#include "core/SonFlux.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSoundEffect>
 #include <QTimer>
-#include <QUrl>
 
 #include <array>
 
@@ -110,31 +109,6 @@ Sons::Son* SonDeLEffet(Effet effet) {
     return Numero(kEffets, kNombreEffets, static_cast<int>(effet));
 }
 
-bool EstUnWav(const QString& chemin) {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray entete = f.read(12);
-    return entete.size() == 12 && entete.startsWith("RIFF") && entete.mid(8, 4) == "WAVE";
-}
-
-class SonEffet : public Sons::Son {
-public:
-    explicit SonEffet(const QString& chemin) { mEffet.setSource(QUrl::fromLocalFile(chemin)); }
-    void Jouer(bool enBoucle) override {
-        mEffet.stop(); // a sound asked again starts over
-        mEffet.setLoopCount(enBoucle ? QSoundEffect::Infinite : 1);
-        mEffet.play();
-    }
-    void Stoper() override { mEffet.stop(); }
-    void ReglerVolume(int volume) override {
-        mEffet.setVolume(static_cast<float>(qBound(0, volume, 100)) / 100.0f);
-    }
-
-private:
-    QSoundEffect mEffet;
-};
-
 // A sound not read yet cannot be sounding and has no volume of its own yet: the stops and the
 // volume setters act on the sounds already read and leave the others unread.
 Sons::Son* SiLu(int i) {
@@ -162,9 +136,13 @@ void InstallerFabrique(Fabrique fabrique) {
 }
 
 std::unique_ptr<Son> SonQt(const QString& chemin) {
-    if (!EstUnWav(chemin))
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
         return nullptr;
-    return std::make_unique<SonEffet>(chemin);
+    const std::optional<EnTeteWav> entete = LireEnTeteWav(f);
+    if (!entete)
+        return nullptr;
+    return std::make_unique<SonFlux>(chemin, *entete);
 }
 
 void Liberer() {
@@ -188,8 +166,7 @@ void LireEffetsDeJeuEnAvance(QObject* contexte) {
         Effet::CarteJouee,   Effet::CarteDecouverte, Effet::PointsGagnes,
         Effet::CarteRefusee, Effet::AnnonceGluvet,   Effet::GluvetComplete,
         Effet::PartieGagnee, Effet::PartiePerdue};
-    // Making a sound object costs the interface thread a fraction of a millisecond: the file
-    // is read and decoded on the sound system's own thread.
+    // Making a sound object reads only its file's header; the first play finds it checked.
     QTimer::singleShot(0, contexte, [] {
         for (const Effet effet : kEffetsDeJeu)
             SonDeLEffet(effet);

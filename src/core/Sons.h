@@ -27,7 +27,8 @@ public:
 };
 
 // What turns a sound file into a sound object, nullptr when the file is not a sound. The
-// default one uses Qt's sound effects; tests install a recorder instead.
+// default one plays the file as it goes through a Qt audio sink, holding none of it between
+// plays; tests install a recorder instead.
 using Fabrique = std::function<std::unique_ptr<Son>(const QString& chemin)>;
 void InstallerFabrique(Fabrique fabrique); // an empty function restores the default
 std::unique_ptr<Son> SonQt(const QString& chemin);
@@ -41,7 +42,7 @@ void Liberer();
 void Oublier();
 
 // Reads ahead the effects a game plays (S02..S08 and S11..S14) on the next turn of the event
-// loop, so that none starts late the first time it sounds. For after the first frame: the
+// loop, so that the first of each finds its file checked. For after the first frame: the
 // start-up path reads no sound but the panel music.
 void LireEffetsDeJeuEnAvance(QObject* contexte);
 

@@ -1,10 +1,10 @@
 #include "ResourceFiles.h"
 
+#include "core/SonFlux.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSoundEffect>
 #include <QTest>
-#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -170,15 +170,18 @@ private slots:
         QVERIFY(lireWav("S07.wav").duree() <= 0.8);
     }
 
-    void qtSoundEffectLoadsEveryFile() {
-        // Decoding the WAV needs no audio device, so this runs headless too.
+    void theGameReadsEveryFileAsItIs() {
+        // The game plays each file from its own header: the same samples this test reads.
         for (const QString& n : tousLesSons()) {
-            QSoundEffect e;
-            e.setSource(QUrl::fromLocalFile(chemin(n)));
-            QTRY_VERIFY2_WITH_TIMEOUT(e.status() != QSoundEffect::Loading &&
-                                          e.status() != QSoundEffect::Null,
-                                      qPrintable(n), 10000);
-            QVERIFY2(e.status() == QSoundEffect::Ready, qPrintable(n));
+            QFile f(chemin(n));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const auto entete = Sons::LireEnTeteWav(f);
+            QVERIFY2(entete, qPrintable(n));
+            const Wav w = lireWav(n);
+            QCOMPARE(entete->format.sampleFormat(), QAudioFormat::Int16);
+            QCOMPARE(entete->format.channelCount(), w.canaux);
+            QCOMPARE(entete->format.sampleRate(), w.frequence);
+            QCOMPARE(entete->taille, qint64(w.echantillons.size()) * 2 * w.canaux);
         }
     }
 };
