@@ -97,7 +97,7 @@ void Carte::Dessiner(QPainter& g, const Vue& v, const QRegion& visible) const {
     } bandes[] = {{0, haut, echelle.format()},
                   {haut, bas, QImage::Format_RGB32},
                   {bas, rect.height(), echelle.format()}};
-    for (const QRect& p : visible& rect) {
+    for (const QRect& p : visible.intersected(rect)) {
         const int gauche = p.left() - rect.left();
         for (const auto& b : bandes) {
             const int de = std::max(b.de, p.top() - rect.top());
