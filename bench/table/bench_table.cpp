@@ -1,10 +1,13 @@
 // Medians of painting a mid-game table (32 cards, the chip, seven texts, both scores and a
 // turn frame), each against the floor of touching every pixel once (filling the canvas with
-// the table colour), and of one animation tick with one card moving, painted the way the
-// window paints it (only what moved), against a whole paint of the same size with the same
-// texts (faded, as the tick has them). All four in turn at each size, one run each, the order
-// turned at every round, so that all see the same machine and a tick's caches are as warm as a
-// paint's.
+// the table colour), and of the animation ticks with one card moving, painted the way the
+// window paints them (only what moved), against a whole paint of the same size with the same
+// texts (faded, as the ticks have them). The ticks are timed two ways: one tick alone between
+// whole-canvas operations, its canvas and pictures as cold as they come after a whole paint
+// (the first tick of an animation), and a block of 14 ticks back to back, one card's move
+// across the table as a clash plays it, timed as a whole and divided by 14 (the animation as
+// the game runs it: nothing touches the whole canvas between its ticks). All five in turn at
+// each size, one run each, the order turned at every round, so that all see the same machine.
 //
 // An argument names a PNG file that receives one painted frame. The pictures are the build's
 // (build/Resources, or VALDRIME_RESOURCES).
@@ -108,13 +111,13 @@ constexpr double kVisibles = 30, kFondus = 100; // the texts shown, and faded ou
 
 // Medians in ms at one size: the floor of touching every pixel once (the table colour over the
 // whole canvas), a whole paint with the seven texts shown, a whole paint with them faded as the
-// tick has them, and one tick.
+// ticks have them, one tick alone and one tick of a block.
 struct Medianes {
-    double plancher = 0, peinture = 0, peintureFondue = 0, tick = 0;
-    // Paint to floor and tick to the faded paint, and the smallest and largest of each ratio
+    double plancher = 0, peinture = 0, peintureFondue = 0, tick = 0, tickSuivi = 0;
+    // Paint to floor and ticks to the faded paint, and the smallest and largest of each ratio
     // over slices of the run.
-    double ratioPeinture = 0, ratioTick = 0;
-    std::pair<double, double> etenduePeinture, etendueTick;
+    double ratioPeinture = 0, ratioTick = 0, ratioTickSuivi = 0;
+    std::pair<double, double> etenduePeinture, etendueTick, etendueTickSuivi;
 };
 
 // One tick as the window runs it, one card moving across the table: the step, the region that
@@ -163,6 +166,8 @@ private:
     int mTicks = 0;
 };
 
+constexpr int kGestes = 5; // the fill, both whole paints, a tick alone, a block of ticks
+
 Medianes MesurerTaille(TableBanc& table, int largeur, int hauteur, qreal dpr) {
     table.Redimensionner(largeur, hauteur);
     EtatJeu& e = table.Etat();
@@ -176,7 +181,8 @@ Medianes MesurerTaille(TableBanc& table, int largeur, int hauteur, qreal dpr) {
         g.end();
         Estomper(e, kFondus); // as the tick left them
     };
-    const std::function<void()> gestes[4] = {
+    constexpr int kBloc = 14; // one move of the card
+    const std::function<void()> gestes[kGestes] = {
         [&] {
             QPainter g(&image);
             g.fillRect(QRect(0, 0, largeur, hauteur), e.FEC);
@@ -184,26 +190,31 @@ Medianes MesurerTaille(TableBanc& table, int largeur, int hauteur, qreal dpr) {
         [&] { peindre(kVisibles); },
         [&] { peindre(kFondus); },
         [&] { tick(); },
+        [&] {
+            for (int i = 0; i < kBloc; ++i)
+                tick();
+        },
     };
     // Rounds of one run each, the order turned at every round; the spread is that of the ratio
-    // over slices of 28 rounds (two moves of the card).
+    // over slices of 28 rounds.
     constexpr int kChauffe = 28, kTranches = 12, kTranche = 28;
-    std::vector<double> ms[4], ratiosPeinture, ratiosTick;
+    std::vector<double> ms[kGestes], ratiosPeinture, ratiosTick, ratiosTickSuivi;
     for (int tranche = -1; tranche < kTranches; ++tranche) {
-        std::vector<double> part[4];
+        std::vector<double> part[kGestes];
         for (int tour = 0; tour < (tranche < 0 ? kChauffe : kTranche); ++tour)
-            for (int j = 0; j < 4; ++j) {
-                const int k = (tour + j) % 4;
+            for (int j = 0; j < kGestes; ++j) {
+                const int k = (tour + j) % kGestes;
                 const auto debut = Horloge::now();
                 gestes[k]();
-                part[k].push_back(Ms(debut));
+                part[k].push_back(Ms(debut) / (k == kGestes - 1 ? kBloc : 1));
             }
         if (tranche < 0)
             continue; // the first rounds fill the caches
-        for (int k = 0; k < 4; ++k)
+        for (int k = 0; k < kGestes; ++k)
             ms[k].insert(ms[k].end(), part[k].begin(), part[k].end());
         ratiosPeinture.push_back(Mediane(part[1]) / Mediane(part[0]));
         ratiosTick.push_back(Mediane(part[3]) / Mediane(part[2]));
+        ratiosTickSuivi.push_back(Mediane(part[4]) / Mediane(part[2]));
     }
     Estomper(e, kVisibles);
     Medianes m;
@@ -211,10 +222,13 @@ Medianes MesurerTaille(TableBanc& table, int largeur, int hauteur, qreal dpr) {
     m.peinture = Mediane(ms[1]);
     m.peintureFondue = Mediane(ms[2]);
     m.tick = Mediane(ms[3]);
+    m.tickSuivi = Mediane(ms[4]);
     m.ratioPeinture = m.peinture / m.plancher;
     m.ratioTick = m.tick / m.peintureFondue;
+    m.ratioTickSuivi = m.tickSuivi / m.peintureFondue;
     m.etenduePeinture = Etendue(ratiosPeinture);
     m.etendueTick = Etendue(ratiosTick);
+    m.etendueTickSuivi = Etendue(ratiosTickSuivi);
     return m;
 }
 
@@ -298,16 +312,24 @@ int main(int argc, char** argv) {
                    {"3840x2160   ", 3840, 2160, 1.0},
                    {"1920x1080@2x", 1920, 1080, 2.0}};
     for (const auto& t : tailles) {
+        // The chip as a screen of that scale has it: its twin at twice the size above 1.
+        Ressources::ImposerEchelleEcrans(t.dpr);
+        e.Donneur = std::make_shared<Jeton>(iDealer(), 17, 1, true);
         const Medianes m = MesurerTaille(table, t.largeur, t.hauteur, t.dpr);
         std::printf("%s whole paint, seven texts shown %.3f ms = %.2f x [%.2f-%.2f] filling the "
                     "canvas once (%.3f ms; target <= 3)\n",
                     t.nom, m.peinture, m.ratioPeinture, m.etenduePeinture.first,
                     m.etenduePeinture.second, m.plancher);
-        std::printf("%s tick, one card moving %.3f ms = %.3f x [%.3f-%.3f] a whole paint with "
-                    "the texts faded as in the tick (%.3f ms; target <= 0.15)\n",
-                    t.nom, m.tick, m.ratioTick, m.etendueTick.first, m.etendueTick.second,
-                    m.peintureFondue);
+        std::printf("%s tick, one card moving, in a block of 14 %.3f ms = %.3f x [%.3f-%.3f] a "
+                    "whole paint with the texts faded as in the ticks (%.3f ms; target <= 0.15)\n",
+                    t.nom, m.tickSuivi, m.ratioTickSuivi, m.etendueTickSuivi.first,
+                    m.etendueTickSuivi.second, m.peintureFondue);
+        std::printf("%s tick, one card moving, alone after a whole-canvas paint %.3f ms = %.3f x "
+                    "[%.3f-%.3f] the same\n",
+                    t.nom, m.tick, m.ratioTick, m.etendueTick.first, m.etendueTick.second);
     }
+    Ressources::ImposerEchelleEcrans(0);
+    e.Donneur = std::make_shared<Jeton>(iDealer(), 17, 1, true);
     table.Redimensionner(1920, 1080);
     const struct {
         const char* nom;

@@ -6,6 +6,9 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRegion>
+
+#include <algorithm>
 
 Carte::Carte(int dos, int facade, const QString& code, int colonne, int rangee, bool visible) {
     CV = code.mid(1, 2).toInt();
@@ -46,35 +49,66 @@ Carte::Trace Carte::Calculer(const EtatJeu& e) const {
 }
 
 void Carte::Dessiner(QPainter& g) const {
-    const Trace t = Calculer(Jeu().Etat());
+    Dessiner(g, Dessin::ZoneOuverte(g));
+}
+
+void Carte::Dessiner(QPainter& g, const QRect& zone) const {
+    const Vue v = Preparer(Jeu().Etat(), Dessin::Ratio(g));
+    if (Dessin::Touche(zone, v.trace.rect))
+        Dessiner(g, v, QRegion(zone));
+}
+
+Carte::Vue Carte::Preparer(const EtatJeu& e, qreal dpr) const {
+    Vue v;
+    v.trace = Calculer(e);
+    const Trace& t = v.trace;
     if (t.image == Trace::Image::Aucune || t.rect.width() <= 0 || t.rect.height() <= 0)
+        return v;
+    v.image = ImageMiseAEchelle(t.image, t.pleine, dpr);
+    if (v.image && t.rect.size() == t.pleine && v.image->haut < v.image->bas)
+        v.opaque = QRect(t.rect.left(), t.rect.top() + v.image->haut, t.rect.width(),
+                         v.image->bas - v.image->haut);
+    return v;
+}
+
+void Carte::Dessiner(QPainter& g, const Vue& v, const QRegion& visible) const {
+    if (!v.image)
         return;
-    const qreal dpr = g.device() ? g.device()->devicePixelRatioF() : 1.0;
-    const ImagesCartes::Image* cache = ImageMiseAEchelle(t.image, t.pleine, dpr);
-    if (!cache)
-        return;
-    const QImage& echelle = cache->image;
-    if (t.rect.size() != t.pleine) {
+    const QImage& echelle = v.image->image;
+    const QRect& rect = v.trace.rect;
+    if (rect.size() != v.trace.pleine) {
         // During a flip: the scaled card squashed towards its centre line.
         g.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        g.drawImage(t.rect, echelle, echelle.rect());
-    } else if (cache->bas <= cache->haut) {
-        g.drawImage(t.rect.topLeft(), echelle);
-    } else {
-        // In three views of its own pixels: the opaque rows, copied as they are, between the
-        // rows of the rounded corners, blended.
-        const int r = static_cast<int>(dpr);
-        auto bande = [&](int de, int a, QImage::Format format) {
+        g.drawImage(rect, echelle, echelle.rect());
+        return;
+    }
+    if (v.opaque.isEmpty()) {
+        g.drawImage(rect.topLeft(), echelle);
+        return;
+    }
+    // In views of its own pixels: the opaque rows, copied as they are, between the rows of the
+    // rounded corners, blended.
+    const int r = static_cast<int>(v.image->dpr);
+    const int octets = echelle.depth() / 8;
+    const int haut = v.image->haut, bas = v.image->bas;
+    const struct {
+        int de, a;
+        QImage::Format format;
+    } bandes[] = {{0, haut, echelle.format()},
+                  {haut, bas, QImage::Format_RGB32},
+                  {bas, rect.height(), echelle.format()}};
+    for (const QRect& p : visible.intersected(rect)) {
+        const int gauche = p.left() - rect.left();
+        for (const auto& b : bandes) {
+            const int de = std::max(b.de, p.top() - rect.top());
+            const int a = std::min(b.a, p.bottom() + 1 - rect.top());
             if (a <= de)
-                return;
-            QImage vue(echelle.constScanLine(de * r), echelle.width(), (a - de) * r,
-                       echelle.bytesPerLine(), format);
-            vue.setDevicePixelRatio(dpr);
-            g.drawImage(t.rect.topLeft() + QPoint(0, de), vue);
-        };
-        bande(0, cache->haut, echelle.format());
-        bande(cache->haut, cache->bas, QImage::Format_RGB32);
-        bande(cache->bas, t.pleine.height(), echelle.format());
+                continue;
+            QImage vue(echelle.constScanLine(de * r) + gauche * r * octets, p.width() * r,
+                       (a - de) * r, echelle.bytesPerLine(), b.format);
+            vue.setDevicePixelRatio(r);
+            g.drawImage(QPoint(p.left(), rect.top() + de), vue);
+        }
     }
 }
 

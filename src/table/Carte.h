@@ -12,6 +12,7 @@
 #include <optional>
 
 class QPainter;
+class QRegion;
 struct EtatJeu;
 
 // One playing card on the table. It stores grid cells, never pixels: every paint derives its
@@ -32,7 +33,23 @@ public:
     // back 1..8, face set 1..4, code "SRR" (suit digit, two-digit strength rank), cell, face up.
     Carte(int dos, int facade, const QString& code, int colonne, int rangee, bool visible);
 
+    // What one paint draws of the card at a pixel ratio: its geometry, its picture at that size
+    // (null: nothing is drawn) and the rectangle that picture covers opaque, in logical pixels
+    // (its rows but the rounded corners'; empty during a flip and at a fractional ratio).
+    struct Vue {
+        Trace trace;
+        const ImagesCartes::Image* image = nullptr;
+        QRect opaque;
+    };
+
     void Dessiner(QPainter& g) const;
+    // The same, left out when the card does not reach into zone (Dessin::ZoneOuverte).
+    void Dessiner(QPainter& g, const QRect& zone) const;
+    Vue Preparer(const EtatJeu& e, qreal dpr) const;
+    // Draws the card as prepared, but only its pixels inside visible (logical pixels), the rest
+    // being hidden by what lies above it: each rectangle of it on its own, without a clip. A card
+    // with no opaque rectangle is drawn whole.
+    void Dessiner(QPainter& g, const Vue& v, const QRegion& visible) const;
     void ModifierDos(int n);
     void Animer(int colonne, int rangee, int retournement, int zoom);
     void FixerDeplacement();

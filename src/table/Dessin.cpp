@@ -6,10 +6,17 @@
 #include <QFontDatabase>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRect>
 
 #include <algorithm>
 
 namespace Dessin {
+
+namespace {
+
+constexpr int kSansBord = 1 << 28; // beyond any canvas, far from overflowing
+
+} // namespace
 
 QFont Police(const QString& famille, double points, const QPaintDevice* device) {
     QFont police;
@@ -31,6 +38,20 @@ void ImageLissee(QPainter& g, QPoint coin, const QImage& image) {
     g.setRenderHint(QPainter::SmoothPixmapTransform);
     g.drawImage(coin, image);
     g.setRenderHint(QPainter::SmoothPixmapTransform, lisse);
+}
+
+qreal Ratio(const QPainter& g) {
+    return g.device() ? g.device()->devicePixelRatioF() : 1.0;
+}
+
+QRect ZoneOuverte(const QPainter& g) {
+    if (!g.hasClipping())
+        return QRect(QPoint(-kSansBord, -kSansBord), QPoint(kSansBord, kSansBord));
+    return g.clipBoundingRect().toAlignedRect();
+}
+
+bool Touche(const QRect& zone, const QRect& r) {
+    return !r.isEmpty() && zone.intersects(r.adjusted(-1, -1, 1, 1));
 }
 
 } // namespace Dessin

@@ -10,6 +10,7 @@ class QImage;
 class QPaintDevice;
 class QPainter;
 class QPoint;
+class QRect;
 
 // Small drawing helpers shared by the table objects and the table routines.
 namespace Dessin {
@@ -38,5 +39,15 @@ int CoteTable();
 // A fixed-size picture at its logical size, smoothly resampled: a twin made for a scaled screen
 // is shrunk without losing its strokes where the canvas is not scaled as much.
 void ImageLissee(QPainter& g, QPoint coin, const QImage& image);
+
+// The device pixel ratio a painter draws at.
+qreal Ratio(const QPainter& g);
+
+// The part of the canvas that a painter can still change, in logical pixels: the bounds of its
+// clip, or everything when it has none. A partial repaint draws only what reaches into it.
+QRect ZoneOuverte(const QPainter& g);
+
+// Whether something drawn over r, smoothed edges included, may change a pixel of the zone.
+bool Touche(const QRect& zone, const QRect& r);
 
 } // namespace Dessin

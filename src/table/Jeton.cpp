@@ -11,7 +11,9 @@ Jeton::Jeton(std::shared_ptr<const QImage> image, int colonne, int rangee, bool 
 
 void Jeton::Dessiner(QPainter& g) const {
     QPoint coin;
-    if (Visible && Position(Jeu().Etat(), coin))
+    if (Visible && Position(Jeu().Etat(), coin) &&
+        Dessin::Touche(Dessin::ZoneOuverte(g),
+                       QRectF(coin, mI->deviceIndependentSize()).toAlignedRect()))
         Dessin::ImageLissee(g, coin, *mI);
 }
 

@@ -105,20 +105,97 @@ bool Cadre(const EtatJeu& e, QRect& cadre, double& rx, double& ry) {
     return true;
 }
 
-// What the frame covers in its own colour whatever lies beneath: all but its rounded corners.
+// What a frame covers in its own colour whatever lies beneath: all but its rounded corners.
+QRegion InterieurCadre(const QRect& cadre, double rx, double ry) {
+    const int kx = static_cast<int>(std::ceil(rx)) + 1, ky = static_cast<int>(std::ceil(ry)) + 1;
+    return QRegion(cadre.adjusted(kx, 0, -kx, 0)) + QRegion(cadre.adjusted(0, ky, 0, -ky));
+}
+
 QRegion InterieurCadre(const EtatJeu& e) {
     QRect cadre;
     double rx = 0, ry = 0;
     if (!Cadre(e, cadre, rx, ry))
         return {};
-    const int kx = static_cast<int>(std::ceil(rx)) + 1, ky = static_cast<int>(std::ceil(ry)) + 1;
-    return QRegion(cadre.adjusted(kx, 0, -kx, 0)) + QRegion(cadre.adjusted(0, ky, 0, -ky));
+    return InterieurCadre(cadre, rx, ry);
+}
+
+// The cards that reach into a zone, in paint order, each with the part of it that the opaque
+// rows of the cards above leave visible: a pixel under a pile is copied once, from its top
+// card. (Leaving out the table colour beneath the cards as well cuts its fill into so many
+// pieces that the paint takes longer.)
+struct Recouvrement {
+    std::vector<std::pair<const Carte*, Carte::Vue>> cartes;
+    std::vector<QRegion> visibles;
+};
+
+Recouvrement Recouvrir(const EtatJeu& e, const QRect& zone, qreal dpr) {
+    Recouvrement r;
+    r.cartes.reserve(32);
+    PourChaqueCarteDansLOrdre(e, [&](bool, int, const Carte& c) {
+        Carte::Vue v = c.Preparer(e, dpr);
+        if (v.image && Dessin::Touche(zone, v.trace.rect))
+            r.cartes.emplace_back(&c, v);
+    });
+    r.visibles.resize(r.cartes.size());
+    QRegion dessus; // the opaque rows of the cards above
+    for (std::size_t i = r.cartes.size(); i-- > 0;) {
+        const Carte::Vue& v = r.cartes[i].second;
+        r.visibles[i] = QRegion(zone & v.trace.rect) - dessus;
+        if (const QRect opaque = v.opaque & zone; !opaque.isEmpty())
+            dessus += opaque;
+    }
+    return r;
+}
+
+void ContourCadre(QPainter& g, const QRect& cadre, double rx, double ry, const QColor& couleur) {
+    g.setPen(Qt::NoPen);
+    g.setBrush(couleur);
+    g.setRenderHint(QPainter::Antialiasing, true);
+    g.drawRoundedRect(cadre, rx, ry, Qt::AbsoluteSize);
+    g.setRenderHint(QPainter::Antialiasing, false);
+    g.setBrush(Qt::NoBrush);
+}
+
+// The turn frame's rounded corners as its smoothed outline draws them over the bare table, for
+// one frame size, table colour and ratio: rasterising the outline is slow even clipped to the
+// corners. Moved by whole pixels the outline covers the same pixels, so the corners are kept
+// apart from the frame's place. The boxes are the frame's but for its inside, from its corner.
+struct CoinsCadre {
+    QSize taille;
+    double rx = -1, ry = -1;
+    QRgb table = 0;
+    qreal dpr = 0;
+    std::vector<QRect> boites;
+    std::vector<QImage> images;
+};
+
+const CoinsCadre& RendreCoins(const QRect& cadre, double rx, double ry, const QColor& table,
+                              qreal dpr) {
+    static CoinsCadre coins;
+    if (coins.taille == cadre.size() && coins.rx == rx && coins.ry == ry &&
+        coins.table == table.rgba() && coins.dpr == dpr)
+        return coins;
+    const QRect origine(QPoint(), cadre.size());
+    CoinsCadre nouveaux{cadre.size(), rx, ry, table.rgba(), dpr, {}, {}};
+    const QRegion interieur = InterieurCadre(origine, rx, ry);
+    for (const QRect& boite : QRegion(origine) - interieur) {
+        QImage image(boite.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(table);
+        QPainter g(&image);
+        g.translate(-boite.topLeft());
+        ContourCadre(g, origine, rx, ry, CouleurCadre(table));
+        g.end();
+        nouveaux.boites.push_back(boite);
+        nouveaux.images.push_back(std::move(image));
+    }
+    coins = std::move(nouveaux);
+    return coins;
 }
 
 void Peindre(QPainter& g, bool fondre) {
     EtatJeu& e = Jeu().Etat();
-    // The canvas is opaque and never erased by the toolkit: the table colour comes first, but
-    // for where the turn frame lays its own.
+    // The canvas is opaque and never erased by the toolkit: the table colour comes first.
     g.setOpacity(1.0);
     const QRect toile(0, 0, Jeu().LargeurTable(), Jeu().HauteurTable());
     if (!e.JEC) {
@@ -128,8 +205,10 @@ void Peindre(QPainter& g, bool fondre) {
         return;
     }
     Positionner();
-    for (const QRect& r : QRegion(toile) - InterieurCadre(e))
-        g.fillRect(r, e.FEC);
+    // Under the turn frame too: whole rows are filled far quicker than the rows' pieces round
+    // it, and at a fractional ratio its smoothed edges, which fall inside device pixels, need
+    // the table colour beneath them.
+    g.fillRect(toile & Dessin::ZoneOuverte(g), e.FEC);
     PaintCadres(g);
     PaintCartes(g);
     PaintJeton(g);
@@ -159,13 +238,29 @@ void PaintCadres(QPainter& g) {
     double rx = 0, ry = 0;
     if (!Cadre(e, cadre, rx, ry))
         return;
+    const QRect zone = cadre & Dessin::ZoneOuverte(g);
+    if (zone.isEmpty())
+        return;
     g.setOpacity(1.0);
-    g.setPen(Qt::NoPen);
-    g.setBrush(CouleurCadre(e.FEC));
-    g.setRenderHint(QPainter::Antialiasing, true);
-    g.drawRoundedRect(cadre, rx, ry, Qt::AbsoluteSize);
-    g.setRenderHint(QPainter::Antialiasing, false);
-    g.setBrush(Qt::NoBrush);
+    const QColor couleur = CouleurCadre(e.FEC);
+    // At a fractional ratio the frame's edges may fall inside device pixels, which only its
+    // smoothed outline draws right over the table colour beneath.
+    const qreal dpr = Dessin::Ratio(g);
+    if (dpr != std::floor(dpr)) {
+        ContourCadre(g, cadre, rx, ry, couleur);
+        return;
+    }
+    // Away from the rounded corners the frame is its colour alone, which a fill gives far
+    // quicker than the smoothed outline; the corners are the outline's own pixels, kept.
+    const QRegion interieur = InterieurCadre(e);
+    for (const QRect& r : QRegion(zone) & interieur)
+        g.fillRect(r, couleur);
+    const CoinsCadre& coins = RendreCoins(cadre, rx, ry, e.FEC, dpr);
+    for (std::size_t i = 0; i < coins.boites.size(); ++i) {
+        const QRect boite = coins.boites[i].translated(cadre.topLeft());
+        if (boite.intersects(zone))
+            g.drawImage(boite.topLeft(), coins.images[i]);
+    }
 }
 
 std::vector<std::pair<bool, int>> OrdreCartes(const EtatJeu& e) {
@@ -178,7 +273,9 @@ std::vector<std::pair<bool, int>> OrdreCartes(const EtatJeu& e) {
 
 void PaintCartes(QPainter& g) {
     g.setOpacity(1.0);
-    PourChaqueCarteDansLOrdre(Jeu().Etat(), [&](bool, int, const Carte& c) { c.Dessiner(g); });
+    const Recouvrement r = Recouvrir(Jeu().Etat(), Dessin::ZoneOuverte(g), Dessin::Ratio(g));
+    for (std::size_t i = 0; i < r.cartes.size(); ++i)
+        r.cartes[i].first->Dessiner(g, r.cartes[i].second, r.visibles[i]);
 }
 
 void PaintJeton(QPainter& g) {
@@ -194,10 +291,14 @@ void PaintPointages(QPainter& g) {
         return;
     static RenduPointage renduOrdi, renduJoueur;
     g.setOpacity(1.0);
-    const RenduPointage& o = RendrePointage(renduOrdi, ordi, m, g.device());
-    g.drawImage(QPoint(e.PX[0], e.PY[3]) + o.decalage, o.image);
-    const RenduPointage& j = RendrePointage(renduJoueur, joueur, m, g.device());
-    g.drawImage(QPoint(e.PX[18], e.PY[11]) + j.decalage, j.image);
+    const QRect zone = Dessin::ZoneOuverte(g);
+    auto dessiner = [&](const RenduPointage& r, QPoint centre) {
+        const QPoint coin = centre + r.decalage;
+        if (Dessin::Touche(zone, QRectF(coin, r.image.deviceIndependentSize()).toAlignedRect()))
+            g.drawImage(coin, r.image);
+    };
+    dessiner(RendrePointage(renduOrdi, ordi, m, g.device()), QPoint(e.PX[0], e.PY[3]));
+    dessiner(RendrePointage(renduJoueur, joueur, m, g.device()), QPoint(e.PX[18], e.PY[11]));
 }
 
 void PaintMessages(QPainter& g, bool fondre) {

@@ -32,9 +32,17 @@ void Texte::Dessiner(QPainter& g) {
 
 void Texte::Tracer(QPainter& g) {
     g.setOpacity(1.0 - Alpha / 100.0);
+    if (Alpha >= 100) // fully transparent: it changes no pixel
+        return;
     const EtatJeu& e = Jeu().Etat();
-    if (const Rendu* r = RenduCourant(e, g.device()))
-        g.drawImage(Position(e, r->largeur, r->ascent) + r->decalage, r->image);
+    const Rendu* r = RenduCourant(e, g.device());
+    if (!r)
+        return;
+    const QPoint coin = Position(e, r->largeur, r->ascent) + r->decalage;
+    if (!Dessin::Touche(Dessin::ZoneOuverte(g),
+                        QRectF(coin, r->image.deviceIndependentSize()).toAlignedRect()))
+        return;
+    g.drawImage(coin, r->image);
 }
 
 QRect Texte::Zone(const EtatJeu& e, const QPaintDevice* device) {

@@ -3,7 +3,9 @@
 // and again whatever a paint missed), and compare it pixel for pixel with a whole paint of the
 // same state: after every tick of scripted animations, and at the end of every animation of
 // whole games. A card itself is drawn in bands, copied where it is opaque: the same pixels as
-// blending it whole.
+// blending it whole. A paint copies a pixel under a pile of cards only once, from its top card,
+// and fills the turn frame inside its rounded corners: the same pixels as drawing every layer
+// whole, and as the frame's smoothed outline.
 
 #include "FeuillesSynthetiques.h"
 #include "core/App.h"
@@ -171,6 +173,10 @@ private slots:
     void wholeGames();
     void aCardDrawnInBandsIsItsPictureBlendedWhole_data();
     void aCardDrawnInBandsIsItsPictureBlendedWhole();
+    void aPaintIsEveryLayerDrawnWhole_data();
+    void aPaintIsEveryLayerDrawnWhole();
+    void theFrameIsItsSmoothedOutline_data();
+    void theFrameIsItsSmoothedOutline();
 };
 
 // Each row starts animations on a mid-game table and may change the state between a tick and
@@ -385,6 +391,122 @@ void TestRepeints::aCardDrawnInBandsIsItsPictureBlendedWhole() {
         g.drawImage(t.rect.topLeft(), echelle);
     }
     QCOMPARE(bandes, entiere);
+}
+
+void TestRepeints::aPaintIsEveryLayerDrawnWhole_data() {
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<int>("CAQ");
+    QTest::newRow("ratio 1, the human's frame") << 1.0 << 2;
+    QTest::newRow("ratio 2, the computer's frame") << 2.0 << 1;
+    QTest::newRow("ratio 1.5, the human's frame") << 1.5 << 2;
+}
+
+// Cards halfway through moves across others, a flip squashing one and the frame under the piles:
+// the paint, which draws of each card only what the opaque cards above it leave, against the
+// table colour, the frame and each card drawn whole in paint order, then the chip, the scores
+// and the texts.
+void TestRepeints::aPaintIsEveryLayerDrawnWhole() {
+    QFETCH(qreal, dpr);
+    QFETCH(int, CAQ);
+    const auto feuilles = Feuilles();
+    TableEcran table(1000, 640, dpr);
+    table.Ouvrir();
+    EtatJeu& e = table.Etat();
+    e.JEC = true;
+    e.CSV = true;
+    PoserMiPartie(e);
+    e.CAQ = CAQ;
+    e.CarteJoueur[2]->Animer(9, 7, 100, 110);
+    e.CarteOrdi[9]->Animer(7, 10, 0, 100);
+    e.CarteOrdi[5]->Animer(11, 12, 100, 100);
+    e.CarteJoueur[12]->Retourner(100, 100);
+    for (const auto& c : e.CarteOrdi)
+        c->CND = c->CNR = c->CNZ = 0;
+    for (const auto& c : {e.CarteJoueur[2], e.CarteOrdi[9], e.CarteOrdi[5]})
+        c->CND = c->CNZ = e.NAD / 2;
+    e.CarteJoueur[12]->CNR = e.NAR / 3;
+    NouveauTexte(e, 4, 9, 6, QStringLiteral("A GLUVET!"), 14, 0);
+    auto peindre = [&](const std::function<void(QPainter&)>& couches) {
+        for (const auto& t : e.Message)
+            if (t)
+                t->Alpha = 20;
+        QImage image(static_cast<int>(1000 * dpr), static_cast<int>(640 * dpr),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::green);
+        QPainter g(&image);
+        couches(g);
+        return image;
+    };
+    const QImage paint = peindre([](QPainter& g) { Table::cJeu_Paint(g); });
+    const QImage couches = peindre([&](QPainter& g) {
+        g.fillRect(QRect(0, 0, 1000, 640), e.FEC);
+        Table::PaintCadres(g);
+        for (const auto& [joueur, n] : Table::OrdreCartes(e))
+            (joueur ? e.CarteJoueur : e.CarteOrdi)[static_cast<std::size_t>(n)]->Dessiner(g);
+        Table::PaintJeton(g);
+        Table::PaintPointages(g);
+        Table::PaintMessages(g);
+    });
+    QCOMPARE(paint, couches);
+}
+
+void TestRepeints::theFrameIsItsSmoothedOutline_data() {
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<QSize>("taille");
+    QTest::addColumn<int>("CAQ");
+    QTest::newRow("ratio 1, the computer's") << 1.0 << QSize(960, 600) << 1;
+    QTest::newRow("ratio 1, the human's, another size") << 1.0 << QSize(1283, 771) << 2;
+    QTest::newRow("ratio 2") << 2.0 << QSize(960, 600) << 2;
+    QTest::newRow("ratio 1.5") << 1.5 << QSize(1283, 771) << 1;
+}
+
+// The frame, filled inside and its corners kept from one drawing, against its smoothed outline
+// in black at 43 % over the table, the corners' ellipses 15 % of a card's sides.
+void TestRepeints::theFrameIsItsSmoothedOutline() {
+    QFETCH(qreal, dpr);
+    QFETCH(QSize, taille);
+    QFETCH(int, CAQ);
+    TableVirtuelle table(taille.width(), taille.height());
+    table.Ouvrir();
+    EtatJeu& e = table.Etat();
+    e.CSV = true;
+    e.CAQ = CAQ;
+    e.FEC = QColor(0x40, 0x80, 0x30);
+    Table::Positionner();
+    auto fond = [&] {
+        QImage image(qRound(taille.width() * dpr), qRound(taille.height() * dpr),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(e.FEC);
+        return image;
+    };
+    QImage cadre = fond();
+    {
+        QPainter g(&cadre);
+        Table::PaintCadres(g);
+    }
+    QImage contour = fond();
+    {
+        const bool ordi = CAQ == 1;
+        const int a = e.CL / 2, b = e.CH / 2, c = e.CE / 2;
+        const QPoint haut(e.PX[ordi ? 3 : 4] - a - c, e.PY[ordi ? 0 : 10] - b - c);
+        const QPoint bas(e.PX[ordi ? 14 : 15] + a + c, e.PY[ordi ? 4 : 14] + b + c);
+        QImage teinte(1, 1, QImage::Format_ARGB32_Premultiplied);
+        teinte.fill(e.FEC);
+        {
+            QPainter p(&teinte);
+            p.setOpacity(0.43);
+            p.fillRect(0, 0, 1, 1, Qt::black);
+        }
+        QPainter g(&contour);
+        g.setPen(Qt::NoPen);
+        g.setBrush(teinte.pixelColor(0, 0));
+        g.setRenderHint(QPainter::Antialiasing, true);
+        g.drawRoundedRect(QRect(haut, QSize(bas.x() - haut.x(), bas.y() - haut.y())),
+                          (e.CL * 15 / 100) / 2.0, (e.CH * 15 / 100) / 2.0, Qt::AbsoluteSize);
+    }
+    QCOMPARE(cadre, contour);
 }
 
 QTEST_MAIN(TestRepeints)
