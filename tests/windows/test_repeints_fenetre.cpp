@@ -1,9 +1,11 @@
 // The game table window repaints only what moved during an animation: at the end of every
 // animation of a game, the canvas as the window shows it is the same, pixel for pixel, as a
 // whole paint of it. The window's timers run on a virtual clock: the game plays its own pauses
-// and animation ticks, in order, in a fraction of their time.
+// and animation ticks, in order, in a fraction of their time. Seeded deals replay the same
+// game every run.
 #include "JournalSons.h"
 
+#include "core/App.h"
 #include "core/BaseJoueurs.h"
 #include "engine/Moteur.h"
 #include "headless/HorlogeVirtuelle.h"
@@ -24,10 +26,21 @@ class TestRepeintsFenetre : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { qputenv("VALDRIME_DATABASE_KEY", "cle-des-tests"); }
+    void aGamesAnimationsEndAsAWholePaint_data();
     void aGamesAnimationsEndAsAWholePaint();
 };
 
+void TestRepeintsFenetre::aGamesAnimationsEndAsAWholePaint_data() {
+    QTest::addColumn<quint32>("graine");
+    QTest::newRow("seed 1") << 1u;
+    // In these two the computer's play takes the turn frame away between a tick's repaint
+    // request and its paint, which finds that it missed the whole canvas.
+    QTest::newRow("seed 3, the frame goes at the 4th end") << 3u;
+    QTest::newRow("seed 27, the frame goes at the 7th end") << 27u;
+}
+
 void TestRepeintsFenetre::aGamesAnimationsEndAsAWholePaint() {
+    QFETCH(quint32, graine);
     QTemporaryDir dossier;
     qputenv("VALDRIME_DATA_DIR", dossier.path().toUtf8());
     SQLCreerPList(QStringLiteral("Ana"), QStringLiteral("Bel"));
@@ -56,6 +69,15 @@ void TestRepeintsFenetre::aGamesAnimationsEndAsAWholePaint() {
         return montre == entier;
     };
 
+    // One pass of the event loop over the repaints. What a paint finds it missed it asks for
+    // from inside the paint, which the toolkit posts to the canvas; the loop delivers that
+    // before the window's repaint request (a lower priority), so it joins that repaint.
+    auto repeindre = [&] {
+        QCoreApplication::sendPostedEvents(canevas, QEvent::UpdateLater);
+        QCoreApplication::sendPostedEvents(&jeu, QEvent::UpdateRequest);
+    };
+
+    App().Randomizer.Seed(graine);
     QTest::mouseClick(canevas, Qt::LeftButton, {}, canevas->rect().center());
     QVERIFY(e.JEC);
     int fins = 0;
@@ -74,13 +96,13 @@ void TestRepeintsFenetre::aGamesAnimationsEndAsAWholePaint() {
         // The event loop paints what the step asked for, but after every third step it falls
         // behind: that step's repaint adds to the next one's.
         if (pas % 3 != 2)
-            QCoreApplication::sendPostedEvents(&jeu, QEvent::UpdateRequest);
+            repeindre();
         const bool maintenant = jeu.tAnimations().GetMode() != Mode::Off;
         if (animee && !maintenant) {
             // The game's own timer may have changed the table since the last tick, as it does
             // between any two ticks: the repaint a tick would ask for now, and its paint.
             jeu.RepeindreMouvements();
-            QCoreApplication::sendPostedEvents(&jeu, QEvent::UpdateRequest);
+            repeindre();
             ++fins;
             QVERIFY2(ecart(),
                      qPrintable(QStringLiteral("animation end %1, clash %2").arg(fins).arg(e.CT)));
