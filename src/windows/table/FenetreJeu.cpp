@@ -104,7 +104,8 @@ void FenetreJeu::CreateControls() {
     mJeu->Paint = [this](QPainter& g) {
         const QRegion& zone = mJeu->ZoneAPeindre();
         Table::cJeu_Paint(g, zone);
-        // A change made after the region was asked for is repainted at once. A grab of the
+        // A change made after the region was asked for is asked for again; the toolkit holds
+        // an update asked for during a paint until the event loop's next pass. A grab of the
         // canvas shows nothing on screen.
         if (!mJeu->PeintAilleurs())
             if (const QRegion manquee = mEcran.Peint(zone, mJeu); !manquee.isEmpty())
