@@ -71,7 +71,6 @@ private:
     float mVolume = 1.0f;
     quint64 mLecture = 0; // which play the sink's pending state changes belong to
     QObject mGarde;       // their receiver: they go with this sound
-    std::unique_ptr<QIODevice> mFlux;
     std::unique_ptr<QAudioSink> mSortie;
 };
 

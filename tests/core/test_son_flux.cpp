@@ -43,6 +43,18 @@ QByteArray Rampe(int n) {
     return b;
 }
 
+// Writes the file and reads its header back, as the game does before it plays one: nothing
+// when either fails.
+std::optional<Sons::EnTeteWav> EcrireEtLire(const QString& chemin, const QByteArray& contenu) {
+    QFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly) || f.write(contenu) != contenu.size())
+        return std::nullopt;
+    f.close();
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return Sons::LireEnTeteWav(f);
+}
+
 } // namespace
 
 class TestSonFlux : public QObject {
@@ -99,13 +111,9 @@ private slots:
     void theReaderGivesTheSamplesOnceOrLooping() {
         QTemporaryDir dossier;
         const QString chemin = dossier.filePath("S01.wav");
-        QFile f(chemin);
-        QVERIFY(f.open(QIODevice::WriteOnly));
         const QByteArray samples = Rampe(100);
-        f.write(Riff(Fmt(1, 1, 44100, 16) + Bloc("data", samples) + Bloc("LIST", "tail")));
-        f.close();
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const auto entete = Sons::LireEnTeteWav(f);
+        const auto entete = EcrireEtLire(
+            chemin, Riff(Fmt(1, 1, 44100, 16) + Bloc("data", samples) + Bloc("LIST", "tail")));
         QVERIFY(entete);
 
         Sons::FluxWav unefois(chemin, *entete, false, nullptr);
@@ -133,17 +141,12 @@ private slots:
     void aFileCutShortEndsTheSound() {
         QTemporaryDir dossier;
         const QString chemin = dossier.filePath("M01.wav");
-        QFile f(chemin);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(Riff(Fmt(1, 1, 44100, 16) + Bloc("data", Rampe(100))));
-        f.close();
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const auto entete = Sons::LireEnTeteWav(f);
+        const auto entete =
+            EcrireEtLire(chemin, Riff(Fmt(1, 1, 44100, 16) + Bloc("data", Rampe(100))));
         QVERIFY(entete);
-        f.close();
         Sons::FluxWav boucle(chemin, *entete, true, nullptr);
         QVERIFY(boucle.Ouvrir());
-        QVERIFY(f.resize(44 + 50));
+        QVERIFY(QFile::resize(chemin, 44 + 50));
         QCOMPARE(boucle.read(1000).size(), 50);
         QVERIFY(boucle.atEnd());
         QCOMPARE(boucle.read(1000).size(), 0);
