@@ -2,7 +2,6 @@
 
 #include "core/ConnexionPList.h"
 #include "core/CreationPList.h"
-#include "core/UtilitesPList.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +9,6 @@
 
 #include <sqlite3.h>
 
-#include <array>
 #include <cstdio>
 
 using BaseJoueurs::Connexion;
@@ -18,46 +16,13 @@ using BaseJoueurs::Requete;
 
 namespace {
 
-// Each setting's column, and what it is called in a line on stderr.
-struct Colonne {
-    BaseJoueurs::Reglage reglage;
-    const char* nom;
-    const char* mots;
-};
-
-// The column is named by the setting itself, as in the statements of UtilitesPList.cpp.
-#define VALDRIME_COLONNE(c, mots)                                                                  \
-    Colonne {                                                                                      \
-        BaseJoueurs::Reglage::c, #c, mots                                                          \
-    }
-
-constexpr std::array<Colonne, 9> kColonnes{
-    VALDRIME_COLONNE(CND, "card back"),
-    VALDRIME_COLONNE(CNF, "face set"),
-    VALDRIME_COLONNE(CSV, "choice of showing the sub cards"),
-    VALDRIME_COLONNE(ECJ, "choice of listing the played cards"),
-    VALDRIME_COLONNE(FEC, "table colour"),
-    VALDRIME_COLONNE(SP, "main sound"),
-    VALDRIME_COLONNE(SA, "choice of bird sounds"),
-    VALDRIME_COLONNE(VES, "effects volume"),
-    VALDRIME_COLONNE(VA, "bird volume")};
-
-#undef VALDRIME_COLONNE
-
-const Colonne* TrouverColonne(BaseJoueurs::Reglage reglage) {
-    for (const Colonne& c : kColonnes)
-        if (c.reglage == reglage)
-            return &c;
-    return nullptr;
-}
-
 constexpr const char* kCreerSessions =
     "CREATE TABLE Sessions (NOJ integer, PJ string, NJ string, CND integer, CNF integer, "
     "CSV boolean, ECJ boolean, FEC integer, SP boolean, SA boolean, VES integer, VA integer)";
 constexpr const char* kCreerStatistiques =
     "CREATE TABLE Statistiques (NOJ integer, RJ integer, RO integer, DH string)";
 
-// One line on stderr: a database the game starts without, or a change it did not keep.
+// One line on stderr: a database the game starts without.
 void Signaler(const QString& ligne) {
     std::fprintf(stderr, "%s\n", ligne.toLocal8Bit().constData());
 }
@@ -135,11 +100,6 @@ void SQLCreerPList(const QString& prenom, const QString& nom) {
 
 namespace BaseJoueurs {
 
-QLatin1String NomColonne(Reglage reglage) {
-    const Colonne* c = TrouverColonne(reglage);
-    return c ? QLatin1String(c->nom) : QLatin1String();
-}
-
 LigneSessions NouveauProfil(int noj, const QString& prenom, const QString& nom) {
     LigneSessions l;
     l.NOJ = noj;
@@ -166,19 +126,6 @@ bool InsererProfil(Connexion& connexion, const LigneSessions& l) {
     r.Lier(6, l.CSV ? 1 : 0).Lier(7, l.ECJ ? 1 : 0).Lier(8, l.FEC);
     r.Lier(9, l.SP ? 1 : 0).Lier(10, l.SA ? 1 : 0).Lier(11, l.VES).Lier(12, l.VA);
     return r.Terminer() && sqlite3_changes(connexion.Base()) == 1;
-}
-
-bool SQLEnregistrerReglage(int noj, Reglage reglage, const QVariant& valeur) {
-    QString raison;
-    if (Utilites::SQLEnregistrerPList(noj, reglage, valeur, &raison))
-        return true;
-    const Colonne* c = TrouverColonne(reglage);
-    const QString nom =
-        c ? QLatin1String(c->mots) : QStringLiteral("setting %1").arg(static_cast<int>(reglage));
-    Signaler(QStringLiteral("valdrime: the %1 cannot be stored in the player database: %2; it "
-                            "stays as it was")
-                 .arg(nom, raison));
-    return false;
 }
 
 bool SQLEnregistrerPartie(int noj, int rj, int ro, const QDateTime& fin) {

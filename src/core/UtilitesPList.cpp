@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cstdio>
 
 using BaseJoueurs::Connexion;
 using BaseJoueurs::Reglage;
@@ -13,44 +14,52 @@ using BaseJoueurs::Requete;
 
 namespace {
 
-// The two statements of each setting, written out whole so that no statement text is ever
-// assembled at run time.
-struct Instructions {
+// Each setting's column, what it is called in a line on stderr, and its two statements,
+// written out whole so that no statement text is ever assembled at run time.
+struct Colonne {
     Reglage reglage;
+    const char* nom;
+    const char* mots;
     const char* lire;
     const char* ecrire;
 };
 
-#define VALDRIME_COLONNE(c)                                                                        \
-    Instructions {                                                                                 \
-        Reglage::c, "SELECT " #c " FROM Sessions WHERE NOJ = ?1",                                  \
+#define VALDRIME_COLONNE(c, mots)                                                                  \
+    Colonne {                                                                                      \
+        Reglage::c, #c, mots, "SELECT " #c " FROM Sessions WHERE NOJ = ?1",                        \
             "UPDATE Sessions SET " #c " = ?1 WHERE NOJ = ?2"                                       \
     }
 
-constexpr std::array<Instructions, 9> kInstructions{
-    VALDRIME_COLONNE(CND), VALDRIME_COLONNE(CNF), VALDRIME_COLONNE(CSV),
-    VALDRIME_COLONNE(ECJ), VALDRIME_COLONNE(FEC), VALDRIME_COLONNE(SP),
-    VALDRIME_COLONNE(SA),  VALDRIME_COLONNE(VES), VALDRIME_COLONNE(VA)};
+constexpr std::array<Colonne, 9> kColonnes{
+    VALDRIME_COLONNE(CND, "card back"),
+    VALDRIME_COLONNE(CNF, "face set"),
+    VALDRIME_COLONNE(CSV, "choice of showing the sub cards"),
+    VALDRIME_COLONNE(ECJ, "choice of listing the played cards"),
+    VALDRIME_COLONNE(FEC, "table colour"),
+    VALDRIME_COLONNE(SP, "main sound"),
+    VALDRIME_COLONNE(SA, "choice of bird sounds"),
+    VALDRIME_COLONNE(VES, "effects volume"),
+    VALDRIME_COLONNE(VA, "bird volume")};
 
 #undef VALDRIME_COLONNE
 
 // nullptr for a value outside the nine, which a cast can make.
-const Instructions* Trouver(Reglage reglage) {
-    for (const Instructions& i : kInstructions)
-        if (i.reglage == reglage)
-            return &i;
+const Colonne* Trouver(Reglage reglage) {
+    for (const Colonne& c : kColonnes)
+        if (c.reglage == reglage)
+            return &c;
     return nullptr;
 }
 
 // Runs the setting's SELECT; the value is given to lire only when exactly one row matched.
 template <class T, class F> T LireReglage(int noj, Reglage reglage, T defaut, F lire) {
-    const Instructions* instructions = Trouver(reglage);
-    if (!instructions)
+    const Colonne* colonne = Trouver(reglage);
+    if (!colonne)
         return defaut;
     auto connexion = Connexion::Ouvrir();
     if (!connexion)
         return defaut;
-    Requete r(*connexion, instructions->lire);
+    Requete r(*connexion, colonne->lire);
     r.Lier(1, noj);
     int lignes = 0;
     T valeur = defaut;
@@ -90,18 +99,18 @@ bool SQLSupprimerJoueur(int noj) {
 }
 
 bool SQLEnregistrerPList(int noj, Reglage reglage, const QVariant& valeur, QString* raison) {
-    const Instructions* instructions = Trouver(reglage);
+    const Colonne* colonne = Trouver(reglage);
     const int type = valeur.typeId();
     const bool entier = type == QMetaType::Int || type == QMetaType::UInt ||
                         type == QMetaType::LongLong || type == QMetaType::ULongLong;
-    if (!instructions || (type != QMetaType::Bool && type != QMetaType::QString && !entier)) {
+    if (!colonne || (type != QMetaType::Bool && type != QMetaType::QString && !entier)) {
         BaseJoueurs::Dire(raison, QStringLiteral("the value is not one a setting takes"));
         return false;
     }
     auto connexion = Connexion::Ouvrir(raison);
     if (!connexion)
         return false;
-    Requete r(*connexion, instructions->ecrire);
+    Requete r(*connexion, colonne->ecrire);
     if (type == QMetaType::Bool)
         r.Lier(1, valeur.toBool() ? QStringLiteral("True") : QStringLiteral("False"));
     else if (entier)
@@ -133,3 +142,26 @@ bool SQLLireBooleenPList(int noj, Reglage reglage) {
 }
 
 } // namespace Utilites
+
+namespace BaseJoueurs {
+
+QLatin1String NomColonne(Reglage reglage) {
+    const Colonne* c = Trouver(reglage);
+    return c ? QLatin1String(c->nom) : QLatin1String();
+}
+
+bool SQLEnregistrerReglage(int noj, Reglage reglage, const QVariant& valeur) {
+    QString raison;
+    if (Utilites::SQLEnregistrerPList(noj, reglage, valeur, &raison))
+        return true;
+    const Colonne* c = Trouver(reglage);
+    const QString nom =
+        c ? QLatin1String(c->mots) : QStringLiteral("setting %1").arg(static_cast<int>(reglage));
+    const QString ligne = QStringLiteral("valdrime: the %1 cannot be stored in the player "
+                                         "database: %2; it stays as it was")
+                              .arg(nom, raison);
+    std::fprintf(stderr, "%s\n", ligne.toLocal8Bit().constData());
+    return false;
+}
+
+} // namespace BaseJoueurs

@@ -157,7 +157,6 @@ void TestProfilTable::chargement() {
     QCOMPARE(mSons->Filtrer("A01 volume").last(), QStringLiteral("A01 volume %1").arg(stockes.VA));
 }
 
-// No row for the number: the game starts silent, on the default colour, with the first back.
 // The stored colour text as the preferences write it and as older files hold it: anything
 // else is the default table colour.
 void TestProfilTable::texteDeCouleur_data() {
@@ -186,6 +185,7 @@ void TestProfilTable::texteDeCouleur() {
     QTEST(CouleurTexte::Lire(texte), "couleur");
 }
 
+// No row for the number: the game starts silent, on the default colour, with the first back.
 void TestProfilTable::profilIllisible() {
     FenetreJeu& j = Ouvrir();
     EtatJeu& e = j.Etat();
