@@ -48,8 +48,6 @@ private slots:
     void tuilesBaseIllisible();
     void boutonSonEnregistre();
     void dosEtFacadesDesCartes();
-    void texteDeCouleur_data();
-    void texteDeCouleur();
 
 private:
     FenetreJeu& Ouvrir();
@@ -159,32 +157,6 @@ void TestProfilTable::chargement() {
 
 // The stored colour text as the preferences write it and as older files hold it: anything
 // else is the default table colour.
-void TestProfilTable::texteDeCouleur_data() {
-    QTest::addColumn<QString>("texte");
-    QTest::addColumn<QColor>("couleur");
-    const QColor defaut = kCouleurTableParDefaut;
-    QTest::newRow("as written") << "&c0A1B2C00" << QColor(0x0A, 0x1B, 0x2C);
-    QTest::newRow("lower case, no alpha") << "&cff8000" << QColor(0xFF, 0x80, 0x00);
-    QTest::newRow("upper-case C, spaces around") << "  &C0a1B2c\t" << QColor(0x0A, 0x1B, 0x2C);
-    QTest::newRow("alpha digits not read") << "&c0A1B2Cff" << QColor(0x0A, 0x1B, 0x2C);
-    QTest::newRow("seven digits") << "&c0A1B2C3" << defaut;
-    QTest::newRow("five digits") << "&c0A1B2" << defaut;
-    QTest::newRow("nine digits") << "&c0A1B2C3D4" << defaut;
-    QTest::newRow("not a digit") << "&c0A1B2G" << defaut;
-    QTest::newRow("a sign") << "&c+A1B2C" << defaut;
-    QTest::newRow("a 0x prefix") << "&c0x1B2C" << defaut;
-    QTest::newRow("space inside") << "&c 0A1B2C" << defaut;
-    QTest::newRow("other letter") << "&d0A1B2C" << defaut;
-    QTest::newRow("no ampersand") << "cc0A1B2C" << defaut;
-    QTest::newRow("full-width digits") << QString::fromUtf8("&c０Ａ1B2C") << defaut;
-    QTest::newRow("empty") << "" << defaut;
-}
-
-void TestProfilTable::texteDeCouleur() {
-    QFETCH(QString, texte);
-    QTEST(CouleurTexte::Lire(texte), "couleur");
-}
-
 // No row for the number: the game starts silent, on the default colour, with the first back.
 void TestProfilTable::profilIllisible() {
     FenetreJeu& j = Ouvrir();

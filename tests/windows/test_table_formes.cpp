@@ -84,6 +84,11 @@ void TestTableFormes::couleurLue_data() {
     QTest::newRow("sign inside") << "&c+12345" << defaut;
     QTest::newRow("blank inside") << "&c 12345" << defaut;
     QTest::newRow("a number") << "10040064" << defaut;
+    QTest::newRow("upper-case C, tab after") << "  &C0a1B2c\t" << QColor(0x0A, 0x1B, 0x2C);
+    QTest::newRow("nine digits") << "&c0A1B2C3D4" << defaut;
+    QTest::newRow("a 0x prefix") << "&c0x1B2C" << defaut;
+    QTest::newRow("no ampersand") << "cc0A1B2C" << defaut;
+    QTest::newRow("full-width digits") << QString::fromUtf8("&c０Ａ1B2C") << defaut;
 }
 
 void TestTableFormes::couleurLue() {
