@@ -49,10 +49,7 @@ Carte::Trace Carte::Calculer(const EtatJeu& e) const {
 }
 
 void Carte::Dessiner(QPainter& g) const {
-    Dessiner(g, Dessin::ZoneOuverte(g));
-}
-
-void Carte::Dessiner(QPainter& g, const QRect& zone) const {
+    const QRect zone = Dessin::ZoneOuverte(g);
     const Vue v = Preparer(Jeu().Etat(), Dessin::Ratio(g));
     if (Dessin::Touche(zone, v.trace.rect))
         Dessiner(g, v, QRegion(zone));

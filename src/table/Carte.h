@@ -42,9 +42,8 @@ public:
         QRect opaque;
     };
 
+    // Left out when the card does not reach into the part of the canvas g can still change.
     void Dessiner(QPainter& g) const;
-    // The same, left out when the card does not reach into zone (Dessin::ZoneOuverte).
-    void Dessiner(QPainter& g, const QRect& zone) const;
     Vue Preparer(const EtatJeu& e, qreal dpr) const;
     // Draws the card as prepared, but only its pixels inside visible (logical pixels), the rest
     // being hidden by what lies above it: each rectangle of it on its own, without a clip. A card

@@ -13,6 +13,7 @@
 #include <QRegion>
 
 #include <cmath>
+#include <vector>
 
 namespace Table {
 
@@ -111,40 +112,31 @@ QRegion InterieurCadre(const QRect& cadre, double rx, double ry) {
     return QRegion(cadre.adjusted(kx, 0, -kx, 0)) + QRegion(cadre.adjusted(0, ky, 0, -ky));
 }
 
-QRegion InterieurCadre(const EtatJeu& e) {
-    QRect cadre;
-    double rx = 0, ry = 0;
-    if (!Cadre(e, cadre, rx, ry))
-        return {};
-    return InterieurCadre(cadre, rx, ry);
-}
-
 // The cards that reach into a zone, in paint order, each with the part of it that the opaque
 // rows of the cards above leave visible: a pixel under a pile is copied once, from its top
 // card. (Leaving out the table colour beneath the cards as well cuts its fill into so many
 // pieces that the paint takes longer.)
-struct Recouvrement {
-    std::vector<std::pair<const Carte*, Carte::Vue>> cartes;
-    std::vector<QRegion> visibles;
+struct Couche {
+    const Carte* carte;
+    Carte::Vue vue;
+    QRegion visible;
 };
 
-Recouvrement Recouvrir(const EtatJeu& e, const QRect& zone, qreal dpr) {
-    Recouvrement r;
-    r.cartes.reserve(32);
+std::vector<Couche> Recouvrir(const EtatJeu& e, const QRect& zone, qreal dpr) {
+    std::vector<Couche> couches;
+    couches.reserve(32);
     PourChaqueCarteDansLOrdre(e, [&](bool, int, const Carte& c) {
         Carte::Vue v = c.Preparer(e, dpr);
         if (v.image && Dessin::Touche(zone, v.trace.rect))
-            r.cartes.emplace_back(&c, v);
+            couches.push_back({&c, v, {}});
     });
-    r.visibles.resize(r.cartes.size());
     QRegion dessus; // the opaque rows of the cards above
-    for (std::size_t i = r.cartes.size(); i-- > 0;) {
-        const Carte::Vue& v = r.cartes[i].second;
-        r.visibles[i] = QRegion(zone & v.trace.rect) - dessus;
-        if (const QRect opaque = v.opaque & zone; !opaque.isEmpty())
+    for (auto c = couches.rbegin(); c != couches.rend(); ++c) {
+        c->visible = QRegion(zone & c->vue.trace.rect) - dessus;
+        if (const QRect opaque = c->vue.opaque & zone; !opaque.isEmpty())
             dessus += opaque;
     }
-    return r;
+    return couches;
 }
 
 void ContourCadre(QPainter& g, const QRect& cadre, double rx, double ry, const QColor& couleur) {
@@ -252,8 +244,7 @@ void PaintCadres(QPainter& g) {
     }
     // Away from the rounded corners the frame is its colour alone, which a fill gives far
     // quicker than the smoothed outline; the corners are the outline's own pixels, kept.
-    const QRegion interieur = InterieurCadre(e);
-    for (const QRect& r : QRegion(zone) & interieur)
+    for (const QRect& r : QRegion(zone) & InterieurCadre(cadre, rx, ry))
         g.fillRect(r, couleur);
     const CoinsCadre& coins = RendreCoins(cadre, rx, ry, e.FEC, dpr);
     for (std::size_t i = 0; i < coins.boites.size(); ++i) {
@@ -273,9 +264,8 @@ std::vector<std::pair<bool, int>> OrdreCartes(const EtatJeu& e) {
 
 void PaintCartes(QPainter& g) {
     g.setOpacity(1.0);
-    const Recouvrement r = Recouvrir(Jeu().Etat(), Dessin::ZoneOuverte(g), Dessin::Ratio(g));
-    for (std::size_t i = 0; i < r.cartes.size(); ++i)
-        r.cartes[i].first->Dessiner(g, r.cartes[i].second, r.visibles[i]);
+    for (const Couche& c : Recouvrir(Jeu().Etat(), Dessin::ZoneOuverte(g), Dessin::Ratio(g)))
+        c.carte->Dessiner(g, c.vue, c.visible);
 }
 
 void PaintJeton(QPainter& g) {

@@ -152,6 +152,16 @@ void PoserMiPartie(EtatJeu& e) {
     e.CAQ = 2;
 }
 
+// The table opened on a game under way, with sub cards, laid out as PoserMiPartie.
+EtatJeu& OuvrirMiPartie(TableEcran& table) {
+    table.Ouvrir();
+    EtatJeu& e = table.Etat();
+    e.JEC = true;
+    e.CSV = true;
+    PoserMiPartie(e);
+    return e;
+}
+
 std::shared_ptr<Texte> NouveauTexte(EtatJeu& e, std::size_t slot, int col, int row,
                                     const QString& texte, double taille, int direction) {
     auto t = std::make_shared<Texte>(col, row, texte, taille, App().PC2);
@@ -243,14 +253,10 @@ void TestRepeints::scriptedAnimations() {
     QFETCH(Entre, entre);
     const auto feuilles = Feuilles();
     TableEcran table(960, 600, dpr);
-    table.Ouvrir();
-    EtatJeu& e = table.Etat();
-    e.JEC = true;
-    e.CSV = true;
+    EtatJeu& e = OuvrirMiPartie(table);
     e.IDJ = 0;
     e.FEC = QColor(0x20, 0x60, 0x30);
     table.tAnimations().SetAction([] { Table::tAnimations_Action(); });
-    PoserMiPartie(e);
     table.RepeindreTable();
     table.Peindre();
     QCOMPARE(table.Ecart(), QString());
@@ -274,12 +280,8 @@ void TestRepeints::scriptedAnimations() {
 void TestRepeints::aTickRepaintsOnlyWhatMoved() {
     const auto feuilles = Feuilles();
     TableEcran table(1280, 800, 1.0);
-    table.Ouvrir();
-    EtatJeu& e = table.Etat();
-    e.JEC = true;
-    e.CSV = true;
+    EtatJeu& e = OuvrirMiPartie(table);
     table.tAnimations().SetAction([] { Table::tAnimations_Action(); });
-    PoserMiPartie(e);
     table.RepeindreTable();
     QCOMPARE(table.Peindre(), table.Surface());
     e.CarteJoueur[2]->Animer(9, 7, 100, 100);
@@ -410,11 +412,7 @@ void TestRepeints::aPaintIsEveryLayerDrawnWhole() {
     QFETCH(int, CAQ);
     const auto feuilles = Feuilles();
     TableEcran table(1000, 640, dpr);
-    table.Ouvrir();
-    EtatJeu& e = table.Etat();
-    e.JEC = true;
-    e.CSV = true;
-    PoserMiPartie(e);
+    EtatJeu& e = OuvrirMiPartie(table);
     e.CAQ = CAQ;
     e.CarteJoueur[2]->Animer(9, 7, 100, 110);
     e.CarteOrdi[9]->Animer(7, 10, 0, 100);
